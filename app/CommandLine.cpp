@@ -1,0 +1,51 @@
+#include "CommandLine.h"
+
+#include <cstdio>
+#include <string_view>
+
+#include "engine/core/Culture.h"
+
+CommandLine ParseCommandLine(int argc, char** argv) {
+    CommandLine line;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                line.error = "missing value after " + std::string(arg);
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--headless") {
+            line.headless = true;
+        } else if (arg == "--frames") {
+            if (!value(text)) break;
+            if (!engine::culture::TryParseInt(text, line.frames) || line.frames < 0)
+                line.error = "--frames needs a whole number, not " + text;
+        } else if (arg == "--save-dir") {
+            if (!value(line.saveDir)) break;
+        } else if (arg == "--assets") {
+            if (!value(line.assetsDir)) break;
+        } else if (arg == "--size") {
+            if (!value(text)) break;
+            size_t x = text.find('x');
+            if (x == std::string::npos || !engine::culture::TryParseInt(text.substr(0, x), line.width) ||
+                !engine::culture::TryParseInt(text.substr(x + 1), line.height) || line.width <= 0 ||
+                line.height <= 0)
+                line.error = "--size needs WIDTHxHEIGHT, not " + text;
+        } else if (arg == "--help" || arg == "-h") {
+            line.help = true;
+        } else {
+            line.error = "unknown option " + std::string(arg);
+        }
+        if (!line.error.empty()) break;
+    }
+    return line;
+}
+
+const char* Usage() {
+    return "usage: flightdeck [--size WxH] [--save-dir DIR] [--assets DIR]\n"
+           "       flightdeck --headless --frames N [--save-dir DIR] [--assets DIR]\n";
+}

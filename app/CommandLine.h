@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+// What the command line asks of a run.
+struct CommandLine {
+    bool headless = false;
+    int frames = 0;  // headless: frames to run
+    std::string saveDir;
+    std::string assetsDir;
+    int width = 0, height = 0;  // desktop window size; 0 keeps the default
+    bool help = false;
+    std::string error;  // non-empty when the line could not be read
+};
+
+CommandLine ParseCommandLine(int argc, char** argv);
+const char* Usage();

@@ -1,0 +1,20 @@
+#include "HeadlessRun.h"
+
+#include "AssetsDir.h"
+#include "engine/app/Engine.h"
+#include "engine/core/Log.h"
+#include "shell/GameStart.h"
+
+int RunHeadless(const CommandLine& line) {
+    constexpr float kStep = 1.0f / 60.0f;
+    engine::EngineConfig config;
+    config.assetsDir = line.assetsDir.empty() ? DefaultAssetsDir() : line.assetsDir;
+    config.saveDir = line.saveDir.empty() ? engine::DefaultSaveDirectory() : line.saveDir;
+    engine::Log::Info("Headless run: " + std::to_string(line.frames) + " frames, save in " + config.saveDir);
+
+    engine::Engine engine(config);
+    StartGame();
+    for (int frame = 0; frame < line.frames; ++frame) engine.Frame(kStep);
+    engine.Quit();
+    return 0;
+}

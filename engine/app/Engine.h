@@ -1,0 +1,47 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/PrefStore.h"
+
+namespace engine {
+
+struct EngineConfig {
+    std::string assetsDir;
+    // Where the preference store keeps its files; empty keeps it in memory.
+    std::string saveDir;
+};
+
+// Owns the scene, the resources and the preference store of one run, and drives the frame loop.
+// While it lives, it is what Scene::Current, Resources::Current and PrefStore::Current return.
+class Engine {
+public:
+    explicit Engine(const EngineConfig& config);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Scene& GetScene() { return *scene_; }
+    Resources& GetResources() { return resources_; }
+    PrefStore& Prefs() { return prefs_; }
+
+    // One frame of `unscaledSeconds`.
+    void Frame(float unscaledSeconds);
+    void SetFocus(bool focused);
+    // Tells every component the game quits; the caller ends the loop afterwards.
+    void Quit();
+    bool HasQuit() const { return quit_; }
+
+private:
+    Resources resources_;
+    PrefStore prefs_;
+    std::unique_ptr<Scene> scene_;
+    bool quit_ = false;
+};
+
+// Default folder of the save: $XDG_DATA_HOME/flightdeck, else ~/.local/share/flightdeck.
+std::string DefaultSaveDirectory();
+
+}  // namespace engine

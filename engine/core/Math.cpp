@@ -1,0 +1,42 @@
+#include "engine/core/Math.h"
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+float Wrap360(float degrees) {
+    float wrapped = std::fmod(degrees, 360.0f);
+    if (wrapped < 0) wrapped += 360.0f;
+    if (wrapped >= 360.0f) wrapped -= 360.0f;
+    return wrapped;
+}
+
+}  // namespace
+
+Quat QuatFromEuler(const Vec3& degrees) {
+    Vec3 r = glm::radians(degrees);
+    Quat qx = glm::angleAxis(r.x, Vec3(1, 0, 0));
+    Quat qy = glm::angleAxis(r.y, Vec3(0, 1, 0));
+    Quat qz = glm::angleAxis(r.z, Vec3(0, 0, 1));
+    return qy * qx * qz;
+}
+
+Vec3 EulerFromQuat(const Quat& rotation) {
+    glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
+    // m[column][row]; the rotation is Ry * Rx * Rz.
+    float sinX = -m[2][1];
+    float x, y, z;
+    if (std::fabs(sinX) > 0.99999f) {
+        x = sinX > 0 ? glm::half_pi<float>() : -glm::half_pi<float>();
+        y = std::atan2(-m[0][2], m[0][0]);
+        z = 0;
+    } else {
+        x = std::asin(sinX);
+        y = std::atan2(m[2][0], m[2][2]);
+        z = std::atan2(m[0][1], m[1][1]);
+    }
+    return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
+}
+
+}  // namespace engine

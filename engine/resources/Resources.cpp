@@ -1,0 +1,109 @@
+#include "engine/resources/Resources.h"
+
+#include <sys/stat.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Files.h"
+
+namespace engine {
+namespace {
+
+Resources* current = nullptr;
+
+bool IsRegularFile(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// Asset paths come from tables and layouts: keep them inside the asset folder.
+bool IsSafeAssetPath(std::string_view path) {
+    if (path.empty() || path.front() == '/') return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t slash = path.find('/', start);
+        std::string_view part = path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
+        if (part == "..") return false;
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return path.find('\0') == std::string_view::npos;
+}
+
+}  // namespace
+
+Resources::Resources(std::string root) : root_(std::move(root)) {}
+
+Resources& Resources::Current() { return *current; }
+bool Resources::HasCurrent() { return current != nullptr; }
+void Resources::SetCurrent(Resources* resources) { current = resources; }
+
+std::optional<std::string> Resources::FileFor(std::string_view path, std::string_view extension) const {
+    if (!IsSafeAssetPath(path)) return std::nullopt;
+    std::string file = root_ + "/" + std::string(path) + std::string(extension);
+    if (IsRegularFile(file)) return file;
+    return std::nullopt;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) const {
+    auto file = FileFor(path, ".txt");
+    std::string text;
+    if (!file || !ReadWholeFile(*file, text)) return std::nullopt;
+    return text;
+}
+
+std::optional<std::string> Resources::LoadJsonText(std::string_view path) const {
+    auto file = FileFor(path, ".json");
+    std::string text;
+    if (!file || !ReadWholeFile(*file, text)) return std::nullopt;
+    return text;
+}
+
+std::shared_ptr<const Template> Resources::LoadTemplate(std::string_view path) {
+    if (auto it = templates_.find(path); it != templates_.end()) return it->second;
+    auto text = LoadJsonText(path);
+    if (!text) return nullptr;
+    std::string error;
+    auto parsed = Template::Parse(std::string(path), *text, error);
+    if (!parsed) {
+        Log::Error("Template " + std::string(path) + " is malformed: " + error);
+        return nullptr;
+    }
+    templates_.emplace(std::string(path), parsed);
+    return parsed;
+}
+
+std::shared_ptr<const Sprite> Resources::LoadSprite(std::string_view path) {
+    if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
+    std::shared_ptr<const Sprite> sprite;
+    if (spriteProvider_) {
+        sprite = spriteProvider_(path);
+    } else if (FileFor(path, ".json")) {
+        auto placeholder = std::make_shared<Sprite>();
+        placeholder->path = std::string(path);
+        sprite = placeholder;
+    }
+    if (sprite) sprites_.emplace(std::string(path), sprite);
+    return sprite;
+}
+
+std::shared_ptr<const AudioClip> Resources::LoadClip(std::string_view path) {
+    if (auto it = clips_.find(path); it != clips_.end()) return it->second;
+    std::shared_ptr<const AudioClip> clip;
+    if (clipProvider_) {
+        clip = clipProvider_(path);
+    } else if (FileFor(path, ".json")) {
+        auto silent = std::make_shared<AudioClip>();
+        silent->path = std::string(path);
+        clip = silent;
+    }
+    if (clip) clips_.emplace(std::string(path), clip);
+    return clip;
+}
+
+void Resources::ClearCache() {
+    templates_.clear();
+    sprites_.clear();
+    clips_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+#include "engine/resources/Template.h"
+
+#include "engine/core/Log.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+Vec3 ReadVec3(const nlohmann::json& value, Vec3 fallback) {
+    if (!value.is_array() || value.size() != 3) return fallback;
+    for (const auto& element : value)
+        if (!element.is_number()) return fallback;
+    return Vec3(value[0].get<float>(), value[1].get<float>(), value[2].get<float>());
+}
+
+// Reads one node; a child that names another template is expanded where it stands.
+bool ReadNode(const nlohmann::json& json, TemplateNode& node, std::string& error, int depth) {
+    if (!json.is_object()) {
+        error = "a node is not an object";
+        return false;
+    }
+    if (depth > 64) {
+        error = "templates nest too deep";
+        return false;
+    }
+    if (auto it = json.find("template"); it != json.end() && it->is_string()) {
+        auto included = Resources::Current().LoadTemplate(it->get<std::string>());
+        if (!included) {
+            error = "missing included template " + it->get<std::string>();
+            return false;
+        }
+        node = included->RootNode();
+    }
+    node.name = json.value("name", node.name);
+    node.active = json.value("active", node.active);
+    node.tag = json.value("tag", node.tag);
+    node.layer = json.value("layer", node.layer);
+    if (json.contains("position")) node.position = ReadVec3(json["position"], node.position);
+    if (json.contains("rotation")) node.rotation = ReadVec3(json["rotation"], node.rotation);
+    if (json.contains("scale")) {
+        const auto& scale = json["scale"];
+        node.scale = scale.is_number() ? Vec3(scale.get<float>()) : ReadVec3(scale, node.scale);
+    }
+    if (auto it = json.find("components"); it != json.end()) {
+        if (!it->is_array()) {
+            error = "\"components\" of " + node.name + " is not a list";
+            return false;
+        }
+        for (const auto& spec : *it) {
+            if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) {
+                error = "a component of " + node.name + " has no type";
+                return false;
+            }
+            node.components.push_back({spec["type"].get<std::string>(), spec});
+        }
+    }
+    if (auto it = json.find("children"); it != json.end()) {
+        if (!it->is_array()) {
+            error = "\"children\" of " + node.name + " is not a list";
+            return false;
+        }
+        for (const auto& childJson : *it) {
+            TemplateNode child;
+            if (!ReadNode(childJson, child, error, depth + 1)) return false;
+            node.children.push_back(std::move(child));
+        }
+    }
+    return true;
+}
+
+Node* Build(const TemplateNode& spec, Node* parent) {
+    Node* node = Scene::Current().CreateNode(spec.name, parent);
+    node->SetTag(spec.tag);
+    node->SetLayer(spec.layer);
+    node->SetLocalPosition(spec.position);
+    node->SetLocalEulerAngles(spec.rotation);
+    node->SetLocalScale(spec.scale);
+    if (!spec.active) node->SetActive(false);
+    for (const auto& component : spec.components)
+        if (auto made = ComponentRegistry::Create(component.type, component.params))
+            node->AttachComponent(std::move(made));
+    for (const auto& child : spec.children) Build(child, node);
+    return node;
+}
+
+}  // namespace
+
+std::shared_ptr<Template> Template::Parse(const std::string& path, std::string_view json,
+                                          std::string& error) {
+    nlohmann::json document = nlohmann::json::parse(json, nullptr, false);
+    if (document.is_discarded()) {
+        error = "not valid JSON";
+        return nullptr;
+    }
+    auto result = std::make_shared<Template>();
+    result->path_ = path;
+    if (!ReadNode(document, result->root_, error, 0)) return nullptr;
+    return result;
+}
+
+Node* Template::Instantiate(Node* parent) const {
+    Scene& scene = Scene::Current();
+    scene.BeginCreateBatch();
+    Node* root = Build(root_, parent);
+    scene.EndCreateBatch();
+    return root;
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#include "engine/scene/Component.h"
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    bool shouldBeLive = enabled_ && !destroyed_ && node_->ActiveInHierarchy();
+    if (shouldBeLive && !live_) {
+        live_ = true;
+        OnEnable();
+    } else if (!shouldBeLive && live_) {
+        live_ = false;
+        OnDisable();
+    }
+}
+
+bool Component::IsActiveAndEnabled() const { return live_; }
+
+}  // namespace engine

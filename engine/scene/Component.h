@@ -1,0 +1,48 @@
+#pragma once
+
+namespace engine {
+
+class Node;
+class Scene;
+
+// Behaviour attached to a node. The scene calls the hooks: OnCreate when added, OnEnable and
+// OnDisable as the component and its node's hierarchy turn on and off, Start before the first
+// Update, Update and LateUpdate once per frame while active and enabled, OnDestroy when removed.
+class Component {
+public:
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    Node& GetNode() const { return *node_; }
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+    bool IsDestroyed() const { return destroyed_; }
+
+protected:
+    Component() = default;
+
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class Node;
+    friend class Scene;
+
+    Node* node_ = nullptr;
+    bool enabled_ = true;
+    bool live_ = false;  // OnEnable has run without a matching OnDisable
+    bool started_ = false;
+    bool destroyed_ = false;
+    int registryIndex_ = -1;
+};
+
+}  // namespace engine

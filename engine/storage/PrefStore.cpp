@@ -1,0 +1,156 @@
+#include "engine/storage/PrefStore.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+PrefStore* current = nullptr;
+
+bool WriteAll(int fd, std::string_view bytes) {
+    const char* data = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t written = ::write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += written;
+        left -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+}  // namespace
+
+PrefStore::PrefStore(std::string directory, std::string fileName)
+    : directory_(std::move(directory)), fileName_(std::move(fileName)) {}
+
+std::string PrefStore::MainPath() const { return directory_ + "/" + fileName_; }
+std::string PrefStore::BackupPath() const { return MainPath() + ".bak"; }
+
+bool PrefStore::LoadFile(const std::string& path, bool& existed) {
+    std::string text;
+    existed = ReadWholeFile(path, text);
+    if (!existed) return false;
+    savefile::DecodeResult result = savefile::Decode(text);
+    if (!result.values) {
+        Log::Error("Save file " + path + " is damaged (" + result.error + ")");
+        return false;
+    }
+    values_ = std::move(*result.values);
+    return true;
+}
+
+bool PrefStore::Load() {
+    values_.clear();
+    mainDamaged_ = false;
+    bool mainExisted = false, backupExisted = false;
+    if (LoadFile(MainPath(), mainExisted)) return true;
+    mainDamaged_ = mainExisted;
+    if (LoadFile(BackupPath(), backupExisted)) {
+        if (mainExisted) Log::Error("Save restored from the backup " + BackupPath());
+        return true;
+    }
+    values_.clear();
+    if (mainExisted || backupExisted) Log::Error("No usable save in " + directory_ + ": starting empty");
+    return false;
+}
+
+bool PrefStore::Flush() {
+    if (directory_.empty()) return true;  // a store in memory only
+    std::error_code ignored;
+    std::filesystem::create_directories(directory_, ignored);
+    std::string bytes = savefile::Encode(values_);
+    std::string temporary = MainPath() + ".tmp";
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool ok = fd >= 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    std::string error = ok ? std::string() : std::strerror(errno);
+    if (fd >= 0) ::close(fd);
+    if (ok) {
+        // A damaged save is set aside, not kept as the backup of the next one.
+        std::string previous = mainDamaged_ ? MainPath() + ".damaged" : BackupPath();
+        std::rename(MainPath().c_str(), previous.c_str());
+        if (std::rename(temporary.c_str(), MainPath().c_str()) != 0) {
+            error = std::strerror(errno);
+            ok = false;
+        }
+    }
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        Log::Error("Could not write the save " + MainPath() + ": " + error);
+        return false;
+    }
+    mainDamaged_ = false;
+    if (afterFlush_) afterFlush_();
+    return true;
+}
+
+int PrefStore::GetInt(std::string_view key, int defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    const int* value = std::get_if<int>(&it->second);
+    return value ? *value : defaultValue;
+}
+
+float PrefStore::GetFloat(std::string_view key, float defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    const float* value = std::get_if<float>(&it->second);
+    return value ? *value : defaultValue;
+}
+
+std::string PrefStore::GetString(std::string_view key, const std::string& defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    const std::string* value = std::get_if<std::string>(&it->second);
+    return value ? *value : defaultValue;
+}
+
+void PrefStore::SetInt(std::string_view key, int value) {
+    auto it = values_.find(key);
+    if (it != values_.end()) it->second = value;
+    else values_.emplace(std::string(key), value);
+}
+
+void PrefStore::SetFloat(std::string_view key, float value) {
+    auto it = values_.find(key);
+    if (it != values_.end()) it->second = value;
+    else values_.emplace(std::string(key), value);
+}
+
+void PrefStore::SetString(std::string_view key, std::string value) {
+    auto it = values_.find(key);
+    if (it != values_.end()) it->second = std::move(value);
+    else values_.emplace(std::string(key), std::move(value));
+}
+
+bool PrefStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void PrefStore::DeleteKey(std::string_view key) {
+    auto it = values_.find(key);
+    if (it != values_.end()) values_.erase(it);
+}
+
+void PrefStore::DeleteAll() { values_.clear(); }
+
+PrefStore& PrefStore::Current() {
+    // Without an installed store (a unit test, a tool) values live in memory only.
+    static PrefStore memoryOnly("");
+    return current ? *current : memoryOnly;
+}
+bool PrefStore::HasCurrent() { return current != nullptr; }
+void PrefStore::SetCurrent(PrefStore* store) { current = store; }
+
+}  // namespace engine

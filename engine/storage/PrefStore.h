@@ -1,0 +1,59 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/storage/SaveFile.h"
+
+namespace engine {
+
+// The preference store: typed values in memory, written to disk only by Flush. A flush writes the
+// whole image to a temporary file, syncs it and renames it over the save, keeping the previous
+// save as a backup; a crash at any moment leaves the previous or the new flush. Loading a damaged
+// save falls back to the backup, then to an empty store, with one error line naming the file.
+class PrefStore {
+public:
+    // An empty store that keeps its files in `directory` (created on the first flush); with no
+    // directory it lives in memory only.
+    explicit PrefStore(std::string directory, std::string fileName = "prefs.sav");
+
+    // Reads the save (or its backup). Returns false when nothing usable was found.
+    bool Load();
+    // Writes the memory image; false (and an error line) when the disk refused.
+    bool Flush();
+
+    int GetInt(std::string_view key, int defaultValue) const;
+    float GetFloat(std::string_view key, float defaultValue) const;
+    std::string GetString(std::string_view key, const std::string& defaultValue) const;
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string value);
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+    size_t Count() const { return values_.size(); }
+    const PrefMap& Values() const { return values_; }
+
+    const std::string& Directory() const { return directory_; }
+    std::string MainPath() const;
+    std::string BackupPath() const;
+    // Called after each successful flush (the browser build syncs its storage there).
+    void SetAfterFlush(std::function<void()> hook) { afterFlush_ = std::move(hook); }
+
+    // The store the game uses; set by the engine at start-up.
+    static PrefStore& Current();
+    static bool HasCurrent();
+    static void SetCurrent(PrefStore* store);
+
+private:
+    bool LoadFile(const std::string& path, bool& existed);
+
+    std::string directory_;
+    std::string fileName_;
+    PrefMap values_;
+    bool mainDamaged_ = false;
+    std::function<void()> afterFlush_;
+};
+
+
+}  // namespace engine

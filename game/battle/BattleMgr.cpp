@@ -1,0 +1,5 @@
+#include "battle/BattleMgr.h"
+
+#include "shell/Send.h"
+
+void BattleMgr::StartBattle() { Send::SendMsg(SendType::StartBattle); }

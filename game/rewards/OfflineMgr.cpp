@@ -1,0 +1,6 @@
+#include "rewards/OfflineMgr.h"
+
+void OfflineMgr::OnPause(bool paused) {
+    if (!initialised_) return;
+    if (paused) ++pauseCount_;
+}

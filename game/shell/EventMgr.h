@@ -1,0 +1,31 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/scene/Component.h"
+
+// Sits beside an animated model; the model's clips call these methods at marked frames.
+class EventMgr : public engine::Component {
+public:
+    std::function<void()> darkDownAction;
+    std::function<void()> darkUpAction;
+    std::function<void()> finishAppearAction;
+    std::function<void()> deadFinish;
+
+    void DarkDown() { Invoke(darkDownAction); }
+    void DarkUp() { Invoke(darkUpAction); }
+    void FinishAppear() { Invoke(finishAppearAction); }
+    void EnemyDead() { Invoke(deadFinish); }
+    // The effect is over: its object goes back to the pool.
+    void GainFXFinish();
+    // The player's carrier is down: the level window shows the lost battle.
+    void PlayerDead();
+
+    // Calls the method an animation event names; false when there is no such event.
+    bool Fire(const std::string& eventName);
+
+private:
+    static void Invoke(const std::function<void()>& action) {
+        if (action) action();
+    }
+};

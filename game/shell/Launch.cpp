@@ -1,0 +1,88 @@
+#include "shell/Launch.h"
+
+#include <clocale>
+
+#include "engine/app/Display.h"
+#include "engine/core/Log.h"
+#include "rewards/OfflineMgr.h"
+#include "shell/CoDelegator.h"
+#include "shell/GameStateMgr.h"
+#include "shell/LocalSave.h"
+#include "shell/ManagerOrder.h"
+#include "shell/Send.h"
+#include "ui/SoundMgr.h"
+
+namespace {
+
+// Only the first start-up object of a run initialises the game.
+bool gameInitialised = false;
+
+void RunSteps(const std::vector<ManagerStep>& steps) {
+    for (const auto& step : steps)
+        if (step.run) step.run();
+}
+
+}  // namespace
+
+void Launch::OnCreate() {
+    SingletonComponent<Launch>::OnCreate();
+    engine::Log::Info("---------- Launch ----------");
+    engine::Log::Info(" QuarnFrameWork Version:0.1.9");
+    // Number text always goes through the en-US helpers; keep the C library on "." as well.
+    std::setlocale(LC_NUMERIC, "C");
+    engine::Display::SetKeepScreenOn(true);
+    engine::Display::SetSwapInterval(1);
+    GetNode().GetOrAddComponent<CoDelegator>();
+    GetNode().GetOrAddComponent<SoundMgr>();
+}
+
+void Launch::Start() {
+    if (gameInitialised) {
+        engine::Log::Warning("A second Launch does not start the game again");
+        return;
+    }
+    gameInitialised = true;
+    Singletons::Track([] { gameInitialised = false; });  // a harness reset starts afresh
+    InitClient();
+}
+
+void Launch::InitClient() {
+    GameStateMgr::Instance().SwitchState(GameState::Loading);
+    // The reference tables load here.
+    InitLogic();
+}
+
+void Launch::InitLogic() {
+    RunSteps(ManagerInitOrder());
+    GameStateMgr::Instance().SwitchState(GameState::Battle);
+    started_ = true;
+}
+
+void Launch::Update() {
+    if (started_) RunSteps(ManagerFrameOrder());
+}
+
+void Launch::LateUpdate() {
+    if (started_) RunSteps(ManagerLateFrameOrder());
+}
+
+void Launch::SaveData() {
+    LocalSave::SaveAll();
+    Send::SendMsg(SendType::SaveGame);
+    LocalSave::SaveData();
+}
+
+void Launch::OnApplicationFocus(bool focused) {
+    LocalSave::SaveAll();
+    if (focused) {
+        OfflineMgr::Instance().OnPause(false);
+    } else {
+        OfflineMgr::Instance().OnPause(true);
+        SaveData();
+    }
+}
+
+void Launch::OnApplicationQuit() {
+    OfflineMgr::Instance().OnPause(true);
+    SaveData();
+}

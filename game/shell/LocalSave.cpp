@@ -1,0 +1,81 @@
+#include "shell/LocalSave.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "engine/core/Culture.h"
+#include "engine/storage/PrefStore.h"
+
+namespace {
+engine::PrefStore& Store() { return engine::PrefStore::Current(); }
+}  // namespace
+
+int LocalSave::GetInt(std::string_view key, int defaultValue) { return Store().GetInt(key, defaultValue); }
+
+float LocalSave::GetFloat(std::string_view key, float defaultValue) {
+    return Store().GetFloat(key, defaultValue);
+}
+
+std::string LocalSave::GetString(std::string_view key, const std::string& defaultValue) {
+    return Store().GetString(key, defaultValue);
+}
+
+bool LocalSave::GetBool(std::string_view key, bool defaultValue) {
+    if (!Store().HasKey(key)) return defaultValue;
+    return Store().GetInt(key, 0) == 1;
+}
+
+double LocalSave::GetDouble(std::string_view key, const std::string& defaultValue) {
+    std::string text = Store().GetString(key, defaultValue);
+    double value = 0;
+    if (engine::culture::TryParseDouble(text, value) && std::isfinite(value)) return value;
+    engine::Log::Error("Save key " + std::string(key) + " holds no number: \"" + text + "\"");
+    engine::culture::TryParseDouble(defaultValue, value);
+    return std::isfinite(value) ? value : 0;
+}
+
+void LocalSave::SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
+void LocalSave::SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
+void LocalSave::SetString(std::string_view key, std::string value) { Store().SetString(key, std::move(value)); }
+void LocalSave::SetBool(std::string_view key, bool value) { Store().SetInt(key, value ? 1 : 0); }
+
+void LocalSave::SetDouble(std::string_view key, double value) {
+    if (!std::isfinite(value)) {
+        engine::Log::Error("Save key " + std::string(key) + ": refusing to store " +
+                           engine::culture::FormatGeneral(value));
+        value = std::isnan(value) ? 0 : std::copysign(DBL_MAX, value);
+    }
+    Store().SetString(key, engine::culture::FormatGeneral(value, 15));
+}
+
+bool LocalSave::HasKey(std::string_view key) { return Store().HasKey(key); }
+void LocalSave::SaveAll() { Store().Flush(); }
+void LocalSave::SaveData() { Store().Flush(); }
+void LocalSave::DeleteAll() { Store().DeleteAll(); }
+
+std::string LocalSave::JoinList(const std::vector<std::string>& items) {
+    std::string out;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i) out.push_back('/');
+        out += items[i];
+    }
+    return out;
+}
+
+std::vector<std::string> LocalSave::SplitList(std::string_view text) {
+    std::vector<std::string> items;
+    size_t start = 0;
+    for (;;) {
+        size_t slash = text.find('/', start);
+        items.emplace_back(text.substr(start, slash == std::string_view::npos ? text.npos : slash - start));
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return items;
+}
+
+std::pair<std::string, std::string> LocalSave::SplitPair(std::string_view item) {
+    size_t underscore = item.find('_');
+    if (underscore == std::string_view::npos) return {std::string(item), {}};
+    return {std::string(item.substr(0, underscore)), std::string(item.substr(underscore + 1))};
+}

@@ -1,0 +1,67 @@
+#include "shell/ManagerOrder.h"
+
+#include "battle/BattleMgr.h"
+#include "rewards/GuideMgr.h"
+#include "rewards/OfflineMgr.h"
+#include "shell/ObjectPool.h"
+#include "ui/SoundMgr.h"
+
+// A manager may read, in its Init, the state of every manager above it, and registers its message
+// handlers there: this order is also the order in which handlers hear each message.
+const std::vector<ManagerStep>& ManagerInitOrder() {
+    static const std::vector<ManagerStep> order = {
+        {"NoticeMgr", nullptr},
+        {"SettingsMgr", nullptr},
+        {"SoundMgr", [] { SoundMgr::Instance().PlayMusic("BGM_idle"); }},
+        {"ObjectPool", [] { ObjectPool::Instance().Init(); }},
+        {"LanguageMgr", nullptr},
+        {"BattleMgr", [] { BattleMgr::Instance().Init(); }},
+        {"TimeMgr", nullptr},
+        {"RateMgr", nullptr},
+        {"GuideMgr", [] { GuideMgr::Instance().Init(); }},
+        {"DescMgr", nullptr},
+        {"ShopMgr", nullptr},
+        {"BoostMgr", nullptr},
+        {"OfflineMgr", [] { OfflineMgr::Instance().Init(); }},
+        {"PlaneMgr", nullptr},
+        {"TutorialMgr", nullptr},
+        {"TipMgr", nullptr},
+        {"MissionMgr", nullptr},
+        {"CEOMgr", nullptr},
+        {"SpinMgr", nullptr},
+        {"NumMgr", nullptr},
+        {"ResetWorldMgr", nullptr},
+        {"WorldMgr", nullptr},
+        {"AchievementMgr", nullptr},
+        {"UpgradeLineMgr", nullptr},
+        {"UpgradeMgr", nullptr},
+        {"ADMgr", nullptr},
+        {"CurrencyMgr", nullptr},
+        {"WorldViewMgr", nullptr},
+        {"MapMgr", nullptr},
+        {"MapViewMgr", nullptr},
+        {"SkillMgr", nullptr},
+        {"FightMgr", nullptr},
+        {"FightViewMgr", nullptr},
+        {"PlayerMgr", nullptr},
+        {"CameraMgr", nullptr},
+        {"WorkerMgr", nullptr},
+    };
+    return order;
+}
+
+const std::vector<ManagerStep>& ManagerFrameOrder() {
+    static const std::vector<ManagerStep> order = {
+        {"TimeMgr", nullptr},   {"BoostMgr", nullptr}, {"ADMgr", nullptr},   {"WorldMgr", nullptr},
+        {"PlayerMgr", nullptr}, {"CameraMgr", nullptr}, {"TipMgr", nullptr}, {"MapMgr", nullptr},
+        {"FightMgr", nullptr},  {"SkillMgr", nullptr},
+    };
+    return order;
+}
+
+const std::vector<ManagerStep>& ManagerLateFrameOrder() {
+    static const std::vector<ManagerStep> order = {
+        {"CameraMgr", nullptr},
+    };
+    return order;
+}

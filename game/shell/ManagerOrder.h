@@ -1,0 +1,15 @@
+#pragma once
+#include <vector>
+
+// The start-up order of the managers and the order of their frame steps, in one place.
+struct ManagerStep {
+    const char* manager;
+    void (*run)();  // nullptr: the manager is not part of the game yet
+};
+
+// Init calls in start-up order (the sound player's music start is the third step).
+const std::vector<ManagerStep>& ManagerInitOrder();
+// Frame steps, in order, once start-up has finished.
+const std::vector<ManagerStep>& ManagerFrameOrder();
+// Steps run after every object of the frame has been stepped.
+const std::vector<ManagerStep>& ManagerLateFrameOrder();
