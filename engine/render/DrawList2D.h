@@ -1,0 +1,67 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct Vertex2D {
+    Vec3 position{0.0f};
+    Vec2 uv{0.0f};
+    Vec4 color{1.0f};
+};
+
+// A run of triangles with one texture and one scissor rectangle.
+struct DrawCommand2D {
+    int texture = 0;               // TextureRegistry id; 0 draws plain colour
+    bool clipped = false;
+    Vec4 clip{0.0f};               // scissor in screen pixels: left, bottom, right, top
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+};
+
+// Textured, coloured triangles drawn in order: the interface's output, the renderer's input.
+// `projection` maps vertex positions to clip space (screen pixels for overlay canvases, the
+// camera's view-projection for canvases in the world).
+struct DrawList2D {
+    Mat4 projection{1.0f};
+    bool depthTest = false;
+    std::vector<Vertex2D> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<DrawCommand2D> commands;
+
+    void Clear() {
+        vertices.clear();
+        indices.clear();
+        commands.clear();
+    }
+    // Corners in order bottom-left, bottom-right, top-right, top-left.
+    void AddQuad(const Vec3 corners[4], const Vec2 uvs[4], const Vec4& color, int texture,
+                 const Vec4* clip = nullptr);
+};
+
+// Where the renderer gets the interface from each frame: overlay lists after all cameras, and
+// world lists inside the pass of each camera (given its view-projection and its layer mask).
+class DrawListSources {
+public:
+    using OverlayCollector = std::function<void(std::vector<const DrawList2D*>& out)>;
+    using WorldCollector =
+        std::function<void(const Mat4& viewProjection, std::uint32_t layerMask, std::vector<const DrawList2D*>& out)>;
+    static void SetOverlayCollector(OverlayCollector collector) { overlay_ = std::move(collector); }
+    static void SetWorldCollector(WorldCollector collector) { world_ = std::move(collector); }
+    static void CollectOverlay(std::vector<const DrawList2D*>& out) {
+        if (overlay_) overlay_(out);
+    }
+    static void CollectWorld(const Mat4& viewProjection, std::uint32_t layerMask,
+                             std::vector<const DrawList2D*>& out) {
+        if (world_) world_(viewProjection, layerMask, out);
+    }
+
+private:
+    static inline OverlayCollector overlay_;
+    static inline WorldCollector world_;
+};
+
+}  // namespace engine
