@@ -20,4 +20,29 @@ void DrawList2D::AddQuad(const Vec3 corners[4], const Vec2 uvs[4], const Vec4& c
     commands.back().indexCount += 6;
 }
 
+int DrawListSources::AddOverlayCollector(OverlayCollector collector) {
+    entries_.push_back({nextId_, std::move(collector), nullptr});
+    return nextId_++;
+}
+
+int DrawListSources::AddWorldCollector(WorldCollector collector) {
+    entries_.push_back({nextId_, nullptr, std::move(collector)});
+    return nextId_++;
+}
+
+void DrawListSources::Remove(int id) {
+    std::erase_if(entries_, [id](const Entry& entry) { return entry.id == id; });
+}
+
+void DrawListSources::CollectOverlay(std::vector<const DrawList2D*>& out) {
+    for (const auto& entry : entries_)
+        if (entry.overlay) entry.overlay(out);
+}
+
+void DrawListSources::CollectWorld(const Mat4& viewProjection, std::uint32_t layerMask,
+                                   std::vector<const DrawList2D*>& out) {
+    for (const auto& entry : entries_)
+        if (entry.world) entry.world(viewProjection, layerMask, out);
+}
+
 }  // namespace engine

@@ -42,26 +42,29 @@ struct DrawList2D {
                  const Vec4* clip = nullptr);
 };
 
-// Where the renderer gets the interface from each frame: overlay lists after all cameras, and
-// world lists inside the pass of each camera (given its view-projection and its layer mask).
+// Where the renderer gets 2-D geometry each frame: overlay lists after all cameras, and world
+// lists inside the pass of each camera (given its view-projection and its layer mask). Several
+// producers (the interface, particles, trails) add their collectors.
 class DrawListSources {
 public:
     using OverlayCollector = std::function<void(std::vector<const DrawList2D*>& out)>;
-    using WorldCollector =
-        std::function<void(const Mat4& viewProjection, std::uint32_t layerMask, std::vector<const DrawList2D*>& out)>;
-    static void SetOverlayCollector(OverlayCollector collector) { overlay_ = std::move(collector); }
-    static void SetWorldCollector(WorldCollector collector) { world_ = std::move(collector); }
-    static void CollectOverlay(std::vector<const DrawList2D*>& out) {
-        if (overlay_) overlay_(out);
-    }
+    using WorldCollector = std::function<void(const Mat4& viewProjection, std::uint32_t layerMask,
+                                              std::vector<const DrawList2D*>& out)>;
+    static int AddOverlayCollector(OverlayCollector collector);
+    static int AddWorldCollector(WorldCollector collector);
+    static void Remove(int id);
+    static void CollectOverlay(std::vector<const DrawList2D*>& out);
     static void CollectWorld(const Mat4& viewProjection, std::uint32_t layerMask,
-                             std::vector<const DrawList2D*>& out) {
-        if (world_) world_(viewProjection, layerMask, out);
-    }
+                             std::vector<const DrawList2D*>& out);
 
 private:
-    static inline OverlayCollector overlay_;
-    static inline WorldCollector world_;
+    struct Entry {
+        int id;
+        OverlayCollector overlay;
+        WorldCollector world;
+    };
+    static inline std::vector<Entry> entries_;
+    static inline int nextId_ = 1;
 };
 
 }  // namespace engine
