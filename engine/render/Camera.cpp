@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-std::vector<Camera*>& Enabled() {
+std::vector<Camera*>& EnabledCameras() {
     static std::vector<Camera*> cameras;
     return cameras;
 }
@@ -18,10 +18,10 @@ long long nextOrder = 0;
 
 void Camera::OnEnable() {
     order_ = nextOrder++;
-    Enabled().push_back(this);
+    EnabledCameras().push_back(this);
 }
 
-void Camera::OnDisable() { std::erase(Enabled(), this); }
+void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
 
 float Camera::Aspect() const {
     Vec4 pixels = PixelRect();
@@ -94,7 +94,7 @@ Camera* Camera::Main() {
 }
 
 std::vector<Camera*> Camera::AllCameras() {
-    std::vector<Camera*> cameras = Enabled();
+    std::vector<Camera*> cameras = EnabledCameras();
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
         return a->depth != b->depth ? a->depth < b->depth : a->order_ < b->order_;
     });
