@@ -1,6 +1,8 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
@@ -27,7 +29,13 @@ public:
     Resources& GetResources() { return resources_; }
     PrefStore& Prefs() { return prefs_; }
 
-    // One frame of `unscaledSeconds`.
+    // Engine modules hook their per-frame work in here: before the scene is stepped (input),
+    // after it (tweens, particles, audio), and to draw.
+    enum class FramePhase { BeforeScene, AfterScene, Render };
+    void AddSystem(FramePhase phase, std::function<void()> system);
+
+    // One frame of `unscaledSeconds`: time, BeforeScene systems, the scene's Start, Update and
+    // LateUpdate, AfterScene systems, Render systems.
     void Frame(float unscaledSeconds);
     void SetFocus(bool focused);
     // Tells every component the game quits; the caller ends the loop afterwards.
@@ -39,6 +47,8 @@ private:
     PrefStore prefs_;
     std::unique_ptr<Scene> scene_;
     bool quit_ = false;
+    std::vector<std::pair<FramePhase, std::function<void()>>> systems_;
+    void RunSystems(FramePhase phase);
 };
 
 // Default folder of the save: $XDG_DATA_HOME/flightdeck, else ~/.local/share/flightdeck.
