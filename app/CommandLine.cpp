@@ -31,7 +31,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
         } else if (arg == "--size") {
             if (!value(text)) break;
             size_t x = text.find('x');
-            if (x == std::string::npos || !engine::culture::TryParseInt(text.substr(0, x), line.width) ||
+            if (x == std::string::npos ||
+                !engine::culture::TryParseInt(text.substr(0, x), line.width) ||
                 !engine::culture::TryParseInt(text.substr(x + 1), line.height) || line.width <= 0 ||
                 line.height <= 0)
                 line.error = "--size needs WIDTHxHEIGHT, not " + text;

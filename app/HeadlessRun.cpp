@@ -10,11 +10,13 @@ int RunHeadless(const CommandLine& line) {
     engine::EngineConfig config;
     config.assetsDir = line.assetsDir.empty() ? DefaultAssetsDir() : line.assetsDir;
     config.saveDir = line.saveDir.empty() ? engine::DefaultSaveDirectory() : line.saveDir;
-    engine::Log::Info("Headless run: " + std::to_string(line.frames) + " frames, save in " + config.saveDir);
+    engine::Log::Info("Headless run: " + std::to_string(line.frames) + " frames, save in " +
+                      config.saveDir);
 
     engine::Engine engine(config);
     StartGame();
-    for (int frame = 0; frame < line.frames; ++frame) engine.Frame(kStep);
+    for (int frame = 0; frame < line.frames; ++frame)
+        engine.Frame(kStep);
     engine.Quit();
     return 0;
 }

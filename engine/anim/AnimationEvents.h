@@ -6,7 +6,7 @@ namespace engine {
 // Implemented by components that answer the timed events of an animation (the animator calls
 // every listener on its node).
 class AnimationEventListener {
-public:
+  public:
     virtual ~AnimationEventListener() = default;
     virtual void OnAnimationEvent(std::string_view eventName) = 0;
 };

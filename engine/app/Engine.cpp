@@ -43,7 +43,9 @@ void Engine::Frame(float unscaledSeconds) {
     RunSystems(FramePhase::Render);
 }
 
-void Engine::SetFocus(bool focused) { scene_->SendFocus(focused); }
+void Engine::SetFocus(bool focused) {
+    scene_->SendFocus(focused);
+}
 
 void Engine::Quit() {
     if (quit_) return;
@@ -52,7 +54,8 @@ void Engine::Quit() {
 }
 
 std::string DefaultSaveDirectory() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/flightdeck";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::string(xdg) + "/flightdeck";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::string(home) + "/.local/share/flightdeck";
     return "flightdeck-save";

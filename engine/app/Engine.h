@@ -19,7 +19,7 @@ struct EngineConfig {
 // Owns the scene, the resources and the preference store of one run, and drives the frame loop.
 // While it lives, it is what Scene::Current, Resources::Current and PrefStore::Current return.
 class Engine {
-public:
+  public:
     explicit Engine(const EngineConfig& config);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -42,7 +42,7 @@ public:
     void Quit();
     bool HasQuit() const { return quit_; }
 
-private:
+  private:
     Resources resources_;
     PrefStore prefs_;
     std::unique_ptr<Scene> scene_;

@@ -4,7 +4,7 @@ namespace engine {
 
 // The drawing surface in pixels, set by the window backend (a fixed phone size when headless).
 class Screen {
-public:
+  public:
     static int Width() { return width_; }
     static int Height() { return height_; }
     // Physical pixels per layout pixel (2 or 3 on phones).
@@ -16,7 +16,7 @@ public:
         pixelRatio_ = pixelRatio > 0 ? pixelRatio : 1.0f;
     }
 
-private:
+  private:
     static inline int width_ = 750;
     static inline int height_ = 1624;
     static inline float pixelRatio_ = 1.0f;

@@ -10,12 +10,18 @@
 namespace engine::culture {
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    while (!text.empty() && IsSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back()))
+        text.remove_suffix(1);
     return text;
 }
 
@@ -47,7 +53,8 @@ void Decompose(double value, int digits, std::string& mantissa, int& exponent) {
     for (; *p && *p != 'e' && *p != 'E'; ++p)
         if (IsDigit(*p)) mantissa.push_back(*p);
     exponent = (*p == 'e' || *p == 'E') ? std::atoi(p + 1) : 0;
-    while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
+    while (mantissa.size() > 1 && mantissa.back() == '0')
+        mantissa.pop_back();
 }
 
 const double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
@@ -69,7 +76,7 @@ std::string FormatGeneral(double value, int significantDigits) {
 
     std::string out;
     if (value < 0) out.push_back('-');
-    if (exponent >= -5 && exponent < significantDigits) {
+    if (exponent > -5 && exponent < significantDigits) {
         if (exponent < 0) {
             out += "0.";
             out.append(static_cast<size_t>(-exponent - 1), '0');
@@ -100,7 +107,9 @@ std::string FormatGeneral(double value, int significantDigits) {
     return out;
 }
 
-std::string FormatFloat(float value) { return FormatGeneral(static_cast<double>(value), 7); }
+std::string FormatFloat(float value) {
+    return FormatGeneral(static_cast<double>(value), 7);
+}
 
 std::string FormatFixed(double value, int decimals) {
     if (std::isnan(value)) return "NaN";
@@ -183,7 +192,8 @@ bool TryParseDouble(std::string_view text, double& out) {
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
         bool negativeExponent = false;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            negativeExponent = text[i++] == '-';
         if (i >= text.size() || !IsDigit(text[i])) return false;
         for (; i < text.size() && IsDigit(text[i]); ++i)
             if (exponent < 100000) exponent = exponent * 10 + (text[i] - '0');

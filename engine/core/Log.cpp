@@ -21,10 +21,14 @@ LogState& State() {
 
 std::string_view LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -39,11 +43,16 @@ void Log::Write(LogLevel level, std::string_view message) {
     LogEntry entry{level, std::string(message)};
     // A sink may remove itself while it runs, so deliver to a copy.
     auto sinks = state.sinks;
-    for (auto& [id, sink] : sinks) sink(entry);
+    for (auto& [id, sink] : sinks)
+        sink(entry);
 }
 
-void Log::SetConsoleLevel(LogLevel level) { State().consoleLevel = level; }
-LogLevel Log::ConsoleLevel() { return State().consoleLevel; }
+void Log::SetConsoleLevel(LogLevel level) {
+    State().consoleLevel = level;
+}
+LogLevel Log::ConsoleLevel() {
+    return State().consoleLevel;
+}
 
 int Log::AddSink(Sink sink) {
     LogState& state = State();
@@ -60,7 +69,9 @@ void Log::RemoveSink(int id) {
 LogCapture::LogCapture()
     : sinkId_(Log::AddSink([this](const LogEntry& entry) { entries_.push_back(entry); })) {}
 
-LogCapture::~LogCapture() { Log::RemoveSink(sinkId_); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(sinkId_);
+}
 
 bool LogCapture::Contains(std::string_view text) const {
     for (const auto& entry : entries_)

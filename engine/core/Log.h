@@ -18,7 +18,7 @@ struct LogEntry {
 // The one log of the process. Lines go to standard error (from the minimum level up) and to any
 // sinks; tests capture lines with LogCapture.
 class Log {
-public:
+  public:
     using Sink = std::function<void(const LogEntry&)>;
 
     static void Write(LogLevel level, std::string_view message);
@@ -36,7 +36,7 @@ public:
 
 // Collects every line written while it lives.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -48,7 +48,7 @@ public:
     int Count(LogLevel level) const;
     void Clear() { entries_.clear(); }
 
-private:
+  private:
     std::vector<LogEntry> entries_;
     int sinkId_;
 };

@@ -14,7 +14,7 @@ struct FrameTimeState {
 // Frame time as the game reads it. The frame loop advances it once per frame; scaled time
 // follows the time scale, unscaled time does not.
 class Time {
-public:
+  public:
     static float DeltaTime() { return state_.deltaTime; }
     static float UnscaledDeltaTime() { return state_.unscaledDeltaTime; }
     // Seconds of scaled game time since start.
@@ -29,7 +29,7 @@ public:
     // Back to zero, for a fresh start in the same process.
     static void Reset() { state_ = FrameTimeState{}; }
 
-private:
+  private:
     static inline FrameTimeState state_{};
 };
 

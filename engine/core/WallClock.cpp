@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 class SystemClock : public WallClock {
-public:
+  public:
     std::int64_t NowUnixMilliseconds() const override {
         using namespace std::chrono;
         return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
@@ -32,7 +32,11 @@ WallClock* installed = nullptr;
 
 }  // namespace
 
-WallClock& WallClock::Current() { return installed ? *installed : TheSystemClock(); }
-void WallClock::Install(WallClock* clock) { installed = clock; }
+WallClock& WallClock::Current() {
+    return installed ? *installed : TheSystemClock();
+}
+void WallClock::Install(WallClock* clock) {
+    installed = clock;
+}
 
 }  // namespace engine

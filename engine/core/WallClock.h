@@ -6,7 +6,7 @@ namespace engine {
 // Wall-clock time as the game reads it. The system clock by default; tests install their own and
 // move it by hand.
 class WallClock {
-public:
+  public:
     virtual ~WallClock() = default;
     // Milliseconds since the Unix epoch, UTC.
     virtual std::int64_t NowUnixMilliseconds() const = 0;
@@ -22,7 +22,7 @@ public:
 
 // A clock that only moves when told to; local time is UTC plus a fixed offset.
 class ManualClock : public WallClock {
-public:
+  public:
     explicit ManualClock(std::int64_t unixMilliseconds = 1767225600000, std::int64_t offset = 0)
         : now_(unixMilliseconds), offset_(offset) {}
     std::int64_t NowUnixMilliseconds() const override { return now_; }
@@ -31,7 +31,7 @@ public:
     void AdvanceSeconds(double seconds) { now_ += static_cast<std::int64_t>(seconds * 1000.0); }
     void SetLocalOffsetSeconds(std::int64_t offset) { offset_ = offset; }
 
-private:
+  private:
     std::int64_t now_;
     std::int64_t offset_;
 };

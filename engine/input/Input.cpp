@@ -23,10 +23,13 @@ void Input::FeedTouchMove(int fingerId, Vec2 position) {
 }
 
 void Input::FeedTouchUp(int fingerId, Vec2 position, bool canceled) {
-    pending_.push_back({canceled ? RawEvent::Kind::Cancel : RawEvent::Kind::Up, fingerId, position});
+    pending_.push_back(
+        {canceled ? RawEvent::Kind::Cancel : RawEvent::Kind::Up, fingerId, position});
 }
 
-void Input::FeedMouseMove(Vec2 position) { FeedTouchMove(kMouseId, position); }
+void Input::FeedMouseMove(Vec2 position) {
+    FeedTouchMove(kMouseId, position);
+}
 
 void Input::Reset() {
     pending_.clear();
@@ -57,13 +60,17 @@ void Input::BeginFrame() {
         if (event.fingerId == kMouseId) {
             // A press and release in the same frame: keep the release for the next frame so that
             // the press is seen.
-            if ((event.kind == RawEvent::Kind::Up || event.kind == RawEvent::Kind::Cancel) && mouse.pressed) {
-                pending_.insert(pending_.end(), events.begin() + static_cast<long>(i), events.end());
+            if ((event.kind == RawEvent::Kind::Up || event.kind == RawEvent::Kind::Cancel) &&
+                mouse.pressed) {
+                pending_.insert(pending_.end(), events.begin() + static_cast<long>(i),
+                                events.end());
                 break;
             }
             mousePosition_ = event.position;
-            if (event.kind == RawEvent::Kind::Down && !mouse.down) mouse.down = mouse.pressed = true;
-            if ((event.kind == RawEvent::Kind::Up || event.kind == RawEvent::Kind::Cancel) && mouse.down) {
+            if (event.kind == RawEvent::Kind::Down && !mouse.down)
+                mouse.down = mouse.pressed = true;
+            if ((event.kind == RawEvent::Kind::Up || event.kind == RawEvent::Kind::Cancel) &&
+                mouse.down) {
                 mouse.down = false;
                 mouse.released = true;
             }
@@ -74,7 +81,8 @@ void Input::BeginFrame() {
         switch (event.kind) {
             case RawEvent::Kind::Down:
                 if (it == touches_.end()) {
-                    touches_.push_back(Touch{event.fingerId, TouchPhase::Began, event.position, Vec2(0.0f)});
+                    touches_.push_back(
+                        Touch{event.fingerId, TouchPhase::Began, event.position, Vec2(0.0f)});
                     if (!hasPrimaryFinger_) {
                         hasPrimaryFinger_ = true;
                         primaryFinger_ = event.fingerId;
@@ -82,7 +90,8 @@ void Input::BeginFrame() {
                 }
                 break;
             case RawEvent::Kind::Move:
-                if (it != touches_.end() && it->phase != TouchPhase::Ended && it->phase != TouchPhase::Canceled) {
+                if (it != touches_.end() && it->phase != TouchPhase::Ended &&
+                    it->phase != TouchPhase::Canceled) {
                     it->deltaPosition += event.position - it->position;
                     it->position = event.position;
                     if (it->phase != TouchPhase::Began) it->phase = TouchPhase::Moved;
@@ -97,7 +106,8 @@ void Input::BeginFrame() {
                     }
                     it->deltaPosition += event.position - it->position;
                     it->position = event.position;
-                    it->phase = event.kind == RawEvent::Kind::Up ? TouchPhase::Ended : TouchPhase::Canceled;
+                    it->phase =
+                        event.kind == RawEvent::Kind::Up ? TouchPhase::Ended : TouchPhase::Canceled;
                 }
                 break;
         }
@@ -123,8 +133,14 @@ void Input::BeginFrame() {
     pointerDown_ = mouse.down;
 }
 
-bool Input::GetMouseButtonDown(int button) { return button == 0 && pointerPressed_; }
-bool Input::GetMouseButton(int button) { return button == 0 && (pointerDown_ || pointerPressed_); }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && pointerReleased_; }
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && pointerPressed_;
+}
+bool Input::GetMouseButton(int button) {
+    return button == 0 && (pointerDown_ || pointerPressed_);
+}
+bool Input::GetMouseButtonUp(int button) {
+    return button == 0 && pointerReleased_;
+}
 
 }  // namespace engine

@@ -18,7 +18,7 @@ struct Touch {
 // a test script) feed raw events; BeginFrame turns them into this frame's phases. The mouse and
 // the first touch are one pointer: a touch also drives the mouse queries, as on phones.
 class Input {
-public:
+  public:
     // Raw events, in pixels with the origin at the bottom left.
     static void FeedTouchDown(int fingerId, Vec2 position);
     static void FeedTouchMove(int fingerId, Vec2 position);
@@ -48,7 +48,7 @@ public:
 
     static constexpr int kMouseId = -1;
 
-private:
+  private:
     struct RawEvent {
         enum class Kind { Down, Move, Up, Cancel } kind;
         int fingerId;

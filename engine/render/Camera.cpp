@@ -21,7 +21,9 @@ void Camera::OnEnable() {
     EnabledCameras().push_back(this);
 }
 
-void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
+void Camera::OnDisable() {
+    std::erase(EnabledCameras(), this);
+}
 
 float Camera::Aspect() const {
     Vec4 pixels = PixelRect();
@@ -35,7 +37,8 @@ Vec4 Camera::PixelRect() const {
 
 Mat4 Camera::ViewMatrix() const {
     const Node& node = GetNode();
-    Mat4 cameraToWorld = glm::translate(Mat4(1.0f), node.Position()) * glm::mat4_cast(node.Rotation());
+    Mat4 cameraToWorld =
+        glm::translate(Mat4(1.0f), node.Position()) * glm::mat4_cast(node.Rotation());
     return glm::inverse(cameraToWorld);
 }
 
@@ -43,7 +46,8 @@ Mat4 Camera::ProjectionMatrix() const {
     float aspect = Aspect();
     if (orthographic) {
         float halfHeight = orthographicSize, halfWidth = orthographicSize * aspect;
-        return glm::orthoLH_NO(-halfWidth, halfWidth, -halfHeight, halfHeight, nearClipPlane, farClipPlane);
+        return glm::orthoLH_NO(-halfWidth, halfWidth, -halfHeight, halfHeight, nearClipPlane,
+                               farClipPlane);
     }
     return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClipPlane, farClipPlane);
 }

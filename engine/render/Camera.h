@@ -11,7 +11,7 @@ namespace engine {
 // A camera on a node: it looks along the node's forward (+Z) axis, with +Y up and +X to the
 // right (a left-handed world). Several cameras draw each frame in the order of their depth.
 class Camera : public Component {
-public:
+  public:
     enum class ClearFlags { Skybox, SolidColor, Depth, Nothing };
 
     bool orthographic = false;
@@ -19,7 +19,7 @@ public:
     float fieldOfView = 60.0f;      // vertical, degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
-    float depth = 0.0f;                    // lower draws first
+    float depth = 0.0f;  // lower draws first
     ClearFlags clearFlags = ClearFlags::SolidColor;
     Vec4 backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
     std::uint32_t cullingMask = 0xffffffffu;  // layers drawn: bit n for layer n
@@ -47,11 +47,11 @@ public:
     // Every enabled camera on an active node, by depth (then by creation).
     static std::vector<Camera*> AllCameras();
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     long long order_ = 0;
 };
 

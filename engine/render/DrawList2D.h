@@ -15,9 +15,9 @@ struct Vertex2D {
 
 // A run of triangles with one texture and one scissor rectangle.
 struct DrawCommand2D {
-    int texture = 0;               // TextureRegistry id; 0 draws plain colour
+    int texture = 0;  // TextureRegistry id; 0 draws plain colour
     bool clipped = false;
-    Vec4 clip{0.0f};               // scissor in screen pixels: left, bottom, right, top
+    Vec4 clip{0.0f};  // scissor in screen pixels: left, bottom, right, top
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
 };
@@ -46,7 +46,7 @@ struct DrawList2D {
 // lists inside the pass of each camera (given its view-projection and its layer mask). Several
 // producers (the interface, particles, trails) add their collectors.
 class DrawListSources {
-public:
+  public:
     using OverlayCollector = std::function<void(std::vector<const DrawList2D*>& out)>;
     using WorldCollector = std::function<void(const Mat4& viewProjection, std::uint32_t layerMask,
                                               std::vector<const DrawList2D*>& out)>;
@@ -57,7 +57,7 @@ public:
     static void CollectWorld(const Mat4& viewProjection, std::uint32_t layerMask,
                              std::vector<const DrawList2D*>& out);
 
-private:
+  private:
     struct Entry {
         int id;
         OverlayCollector overlay;

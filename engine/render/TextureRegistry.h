@@ -9,7 +9,7 @@ namespace engine {
 // and mark them changed; the renderer uploads what changed before drawing. Id 0 is "no texture"
 // (plain colour).
 class TextureRegistry {
-public:
+  public:
     static int Create(Image image, bool smooth = true);
     static Image& Get(int id);
     static bool Exists(int id);
@@ -21,7 +21,7 @@ public:
     static int Count();
     static void Reset();
 
-private:
+  private:
     struct Entry {
         Image image;
         bool smooth;

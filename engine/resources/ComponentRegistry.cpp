@@ -19,9 +19,12 @@ void ComponentRegistry::Register(std::string type, Factory factory) {
     Factories()[std::move(type)] = std::move(factory);
 }
 
-bool ComponentRegistry::Has(std::string_view type) { return Factories().find(type) != Factories().end(); }
+bool ComponentRegistry::Has(std::string_view type) {
+    return Factories().find(type) != Factories().end();
+}
 
-std::unique_ptr<Component> ComponentRegistry::Create(std::string_view type, const nlohmann::json& params) {
+std::unique_ptr<Component> ComponentRegistry::Create(std::string_view type,
+                                                     const nlohmann::json& params) {
     auto it = Factories().find(type);
     if (it == Factories().end()) {
         Log::Warning("Template component type unknown: " + std::string(type));

@@ -15,7 +15,7 @@ class Node;
 // Makes components named in templates. A factory builds the component from its parameters; the
 // template instantiator attaches it to its node.
 class ComponentRegistry {
-public:
+  public:
     using Factory = std::function<std::unique_ptr<Component>(const nlohmann::json& params)>;
 
     static void Register(std::string type, Factory factory);

@@ -2,8 +2,8 @@
 
 #include <sys/stat.h>
 
-#include "engine/core/Log.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -21,7 +21,8 @@ bool IsSafeAssetPath(std::string_view path) {
     size_t start = 0;
     while (start <= path.size()) {
         size_t slash = path.find('/', start);
-        std::string_view part = path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
+        std::string_view part =
+            path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
         if (part == "..") return false;
         if (slash == std::string_view::npos) break;
         start = slash + 1;
@@ -33,11 +34,18 @@ bool IsSafeAssetPath(std::string_view path) {
 
 Resources::Resources(std::string root) : root_(std::move(root)) {}
 
-Resources& Resources::Current() { return *current; }
-bool Resources::HasCurrent() { return current != nullptr; }
-void Resources::SetCurrent(Resources* resources) { current = resources; }
+Resources& Resources::Current() {
+    return *current;
+}
+bool Resources::HasCurrent() {
+    return current != nullptr;
+}
+void Resources::SetCurrent(Resources* resources) {
+    current = resources;
+}
 
-std::optional<std::string> Resources::FileFor(std::string_view path, std::string_view extension) const {
+std::optional<std::string> Resources::FileFor(std::string_view path,
+                                              std::string_view extension) const {
     if (!IsSafeAssetPath(path)) return std::nullopt;
     std::string file = root_ + "/" + std::string(path) + std::string(extension);
     if (IsRegularFile(file)) return file;

@@ -16,7 +16,7 @@ namespace engine {
 // extension ("refdata/world", "ui/Win_TopDataWindow", "Atlas/UI/coin_02"); text tables end in
 // .txt, everything else is JSON. Parsed templates are cached.
 class Resources {
-public:
+  public:
     explicit Resources(std::string root);
 
     static Resources& Current();
@@ -44,7 +44,7 @@ public:
 
     void ClearCache();
 
-private:
+  private:
     std::string root_;
     std::map<std::string, std::shared_ptr<const Template>, std::less<>> templates_;
     std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> sprites_;

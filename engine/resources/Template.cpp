@@ -81,7 +81,8 @@ Node* Build(const TemplateNode& spec, Node* parent) {
     for (const auto& component : spec.components)
         if (auto made = ComponentRegistry::Create(component.type, component.params))
             node->AttachComponent(std::move(made));
-    for (const auto& child : spec.children) Build(child, node);
+    for (const auto& child : spec.children)
+        Build(child, node);
     return node;
 }
 

@@ -29,7 +29,7 @@ struct TemplateNode {
 };
 
 class Template {
-public:
+  public:
     // Parses the JSON text; on failure returns nullptr and sets `error`.
     static std::shared_ptr<Template> Parse(const std::string& path, std::string_view json,
                                            std::string& error);
@@ -41,7 +41,7 @@ public:
     // once the whole tree exists, then the tree is enabled.
     Node* Instantiate(Node* parent) const;
 
-private:
+  private:
     std::string path_;
     TemplateNode root_;
 };

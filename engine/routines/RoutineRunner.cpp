@@ -5,14 +5,17 @@
 namespace engine {
 
 RoutineWait RoutineRunner::RunStep(Entry& entry) {
-    // The step may start or stop routines, which can move `entry`; run a copy of the function.
-    RoutineStep step = entry.step;
-    return step ? step() : RoutineWait::Done();
+    // The step may start routines, which can move `entry`: hold the function itself alive (its
+    // captured state is the routine's state) while it runs.
+    std::shared_ptr<RoutineStep> step = entry.step;
+    return step && *step ? (*step)() : RoutineWait::Done();
 }
 
 void RoutineRunner::Apply(Entry& entry, RoutineWait wait) {
     switch (wait.kind) {
-        case RoutineWait::Kind::Done: entry.stopped = true; break;
+        case RoutineWait::Kind::Done:
+            entry.stopped = true;
+            break;
         case RoutineWait::Kind::NextFrame:
             entry.waitingForFrame = true;
             entry.waitLeft = 0;
@@ -26,7 +29,8 @@ void RoutineRunner::Apply(Entry& entry, RoutineWait wait) {
 
 RoutineHandle RoutineRunner::Start(RoutineStep step, std::string name) {
     int id = nextId_++;
-    routines_.push_back(Entry{id, std::move(name), std::move(step), 0, false, false});
+    routines_.push_back(Entry{id, std::move(name), std::make_shared<RoutineStep>(std::move(step)),
+                              0, false, false});
     RoutineWait wait = RunStep(routines_.back());
     // Find the entry again: the first step may have started other routines.
     for (auto& entry : routines_)
@@ -48,7 +52,8 @@ void RoutineRunner::Stop(const std::string& name) {
 }
 
 void RoutineRunner::StopAll() {
-    for (auto& entry : routines_) entry.stopped = true;
+    for (auto& entry : routines_)
+        entry.stopped = true;
 }
 
 bool RoutineRunner::IsRunning(RoutineHandle handle) const {
@@ -58,8 +63,8 @@ bool RoutineRunner::IsRunning(RoutineHandle handle) const {
 }
 
 int RoutineRunner::RunningCount() const {
-    return static_cast<int>(
-        std::count_if(routines_.begin(), routines_.end(), [](const Entry& e) { return !e.stopped; }));
+    return static_cast<int>(std::count_if(routines_.begin(), routines_.end(),
+                                          [](const Entry& e) { return !e.stopped; }));
 }
 
 void RoutineRunner::Step(float deltaTime) {

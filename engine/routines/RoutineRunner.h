@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,7 @@ struct RoutineHandle {
 // Runs routines once per frame. Waits count scaled game time. A routine's first step runs when it
 // is started.
 class RoutineRunner {
-public:
+  public:
     RoutineHandle Start(RoutineStep step, std::string name = {});
     void Stop(RoutineHandle handle);
     // Stops every routine started under that name.
@@ -41,11 +42,11 @@ public:
     // Advances every routine by one frame of `deltaTime` scaled seconds.
     void Step(float deltaTime);
 
-private:
+  private:
     struct Entry {
         int id;
         std::string name;
-        RoutineStep step;
+        std::shared_ptr<RoutineStep> step;
         float waitLeft;
         bool waitingForFrame;
         bool stopped;

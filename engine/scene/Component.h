@@ -9,7 +9,7 @@ class Scene;
 // OnDisable as the component and its node's hierarchy turn on and off, Start before the first
 // Update, Update and LateUpdate once per frame while active and enabled, OnDestroy when removed.
 class Component {
-public:
+  public:
     virtual ~Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -20,7 +20,7 @@ public:
     bool IsActiveAndEnabled() const;
     bool IsDestroyed() const { return destroyed_; }
 
-protected:
+  protected:
     Component() = default;
 
     virtual void OnCreate() {}
@@ -33,7 +33,7 @@ protected:
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
 
-private:
+  private:
     friend class Node;
     friend class Scene;
 

@@ -37,7 +37,8 @@ void Node::RefreshLive(bool parentActive) {
             component->OnDisable();
         }
     }
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshLive(active);
+    for (size_t i = 0; i < children_.size(); ++i)
+        children_[i]->RefreshLive(active);
 }
 
 Node* Node::Parent() const {
@@ -52,8 +53,9 @@ bool Node::IsChildOf(const Node& ancestor) const {
 
 std::unique_ptr<Node> Node::DetachFromParent() {
     auto& siblings = parent_->children_;
-    auto it = std::find_if(siblings.begin(), siblings.end(),
-                           [this](const std::unique_ptr<Node>& child) { return child.get() == this; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(),
+                     [this](const std::unique_ptr<Node>& child) { return child.get() == this; });
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
     return self;
@@ -109,7 +111,9 @@ void Node::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + index, std::move(self));
 }
 
-void Node::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(parent_->children_.size())); }
+void Node::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(parent_->children_.size()));
+}
 
 Node* Node::Find(std::string_view path) const {
     const Node* node = this;
@@ -140,7 +144,8 @@ std::string Node::Path() const {
 void Node::MarkWorldDirty() {
     if (worldDirty_) return;  // the whole subtree is dirty already
     worldDirty_ = true;
-    for (const auto& child : children_) child->MarkWorldDirty();
+    for (const auto& child : children_)
+        child->MarkWorldDirty();
 }
 
 void Node::SetLocalPosition(const Vec3& position) {
@@ -172,7 +177,9 @@ const Mat4& Node::LocalToWorld() const {
     return localToWorld_;
 }
 
-Vec3 Node::Position() const { return Vec3(LocalToWorld()[3]); }
+Vec3 Node::Position() const {
+    return Vec3(LocalToWorld()[3]);
+}
 
 void Node::SetPosition(const Vec3& position) {
     bool hasParent = parent_ && parent_ != &scene_->Root();
@@ -207,7 +214,8 @@ void Node::LookAt(const Vec3& target, const Vec3& up) {
     Vec3 direction = target - Position();
     if (glm::dot(direction, direction) < 1e-12f) return;
     direction = glm::normalize(direction);
-    Vec3 reference = std::abs(glm::dot(direction, glm::normalize(up))) > 0.9999f ? Vec3(0, 0, 1) : up;
+    Vec3 reference =
+        std::abs(glm::dot(direction, glm::normalize(up))) > 0.9999f ? Vec3(0, 0, 1) : up;
     if (reference == Vec3(0, 0, 1) && std::abs(direction.z) > 0.9999f) reference = Vec3(1, 0, 0);
     SetRotation(glm::quatLookAtLH(direction, reference));
 }
@@ -255,7 +263,8 @@ void RunDestroyHooks(Node& node, std::vector<Component*>& unregister) {
         if (component->IsDestroyed()) continue;
         unregister.push_back(component);
     }
-    for (size_t i = 0; i < node.Children().size(); ++i) RunDestroyHooks(*node.Children()[i], unregister);
+    for (size_t i = 0; i < node.Children().size(); ++i)
+        RunDestroyHooks(*node.Children()[i], unregister);
 }
 
 }  // namespace
@@ -276,7 +285,8 @@ void Node::Destroy() {
     }
     std::function<void(Node&)> mark = [&](Node& node) {
         node.destroyed_ = true;
-        for (auto& child : node.children_) mark(*child);
+        for (auto& child : node.children_)
+            mark(*child);
     };
     mark(*this);
     scene_->Bury(DetachFromParent());

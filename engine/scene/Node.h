@@ -15,7 +15,7 @@ class Scene;
 // A scene object: name, tag, layer, active flag, an ordered list of children, a local transform
 // and components. Nodes are made by a Scene and owned by their parent.
 class Node {
-public:
+  public:
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
     ~Node();
@@ -102,7 +102,7 @@ public:
     // Children in order, for iteration.
     const std::vector<std::unique_ptr<Node>>& Children() const { return children_; }
 
-private:
+  private:
     friend class Scene;
     Node(Scene& scene, std::string name);
 

@@ -7,16 +7,23 @@ namespace {
 Scene* current = nullptr;
 }
 
-Scene::Scene() : root_(new Node(*this, "")), previous_(current) { current = this; }
+Scene::Scene() : root_(new Node(*this, "")), previous_(current) {
+    current = this;
+}
 
 Scene::~Scene() {
-    while (root_->ChildCount() > 0) root_->Child(root_->ChildCount() - 1)->Destroy();
+    while (root_->ChildCount() > 0)
+        root_->Child(root_->ChildCount() - 1)->Destroy();
     FreeDestroyed();
     current = previous_;
 }
 
-Scene& Scene::Current() { return *current; }
-bool Scene::HasCurrent() { return current != nullptr; }
+Scene& Scene::Current() {
+    return *current;
+}
+bool Scene::HasCurrent() {
+    return current != nullptr;
+}
 
 Node* Scene::CreateNode(std::string name, Node* parent) {
     Node* owner = parent ? parent : root_.get();
@@ -27,7 +34,9 @@ Node* Scene::CreateNode(std::string name, Node* parent) {
     return raw;
 }
 
-Node* Scene::Find(std::string_view path) const { return root_->Find(path); }
+Node* Scene::Find(std::string_view path) const {
+    return root_->Find(path);
+}
 
 void Scene::Register(Component* component) {
     component->registryIndex_ = static_cast<int>(registry_.size());
@@ -43,12 +52,15 @@ void Scene::Unregister(Component* component) {
     component->registryIndex_ = -1;
 }
 
-void Scene::Bury(std::unique_ptr<Node> node) { graveyard_.push_back(std::move(node)); }
+void Scene::Bury(std::unique_ptr<Node> node) {
+    graveyard_.push_back(std::move(node));
+}
 
 void Scene::Compact() {
     if (!registryHasHoles_) return;
     std::erase(registry_, nullptr);
-    for (size_t i = 0; i < registry_.size(); ++i) registry_[i]->registryIndex_ = static_cast<int>(i);
+    for (size_t i = 0; i < registry_.size(); ++i)
+        registry_[i]->registryIndex_ = static_cast<int>(i);
     registryHasHoles_ = false;
 }
 

@@ -10,7 +10,7 @@ namespace engine {
 // The node tree and its frame loop. Components are stepped in the order they were added; one
 // added during a frame gets its first Start and Update in the next frame.
 class Scene {
-public:
+  public:
     Scene();
     ~Scene();
     Scene(const Scene&) = delete;
@@ -45,7 +45,7 @@ public:
     void BeginCreateBatch() { ++createBatchDepth_; }
     void EndCreateBatch();
 
-private:
+  private:
     friend class Node;
     void Register(Component* component);
     void Unregister(Component* component);

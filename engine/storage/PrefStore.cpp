@@ -37,8 +37,12 @@ bool WriteAll(int fd, std::string_view bytes) {
 PrefStore::PrefStore(std::string directory, std::string fileName)
     : directory_(std::move(directory)), fileName_(std::move(fileName)) {}
 
-std::string PrefStore::MainPath() const { return directory_ + "/" + fileName_; }
-std::string PrefStore::BackupPath() const { return MainPath() + ".bak"; }
+std::string PrefStore::MainPath() const {
+    return directory_ + "/" + fileName_;
+}
+std::string PrefStore::BackupPath() const {
+    return MainPath() + ".bak";
+}
 
 bool PrefStore::LoadFile(const std::string& path, bool& existed) {
     std::string text;
@@ -64,7 +68,8 @@ bool PrefStore::Load() {
         return true;
     }
     values_.clear();
-    if (mainExisted || backupExisted) Log::Error("No usable save in " + directory_ + ": starting empty");
+    if (mainExisted || backupExisted)
+        Log::Error("No usable save in " + directory_ + ": starting empty");
     return false;
 }
 
@@ -120,37 +125,51 @@ std::string PrefStore::GetString(std::string_view key, const std::string& defaul
 
 void PrefStore::SetInt(std::string_view key, int value) {
     auto it = values_.find(key);
-    if (it != values_.end()) it->second = value;
-    else values_.emplace(std::string(key), value);
+    if (it != values_.end())
+        it->second = value;
+    else
+        values_.emplace(std::string(key), value);
 }
 
 void PrefStore::SetFloat(std::string_view key, float value) {
     auto it = values_.find(key);
-    if (it != values_.end()) it->second = value;
-    else values_.emplace(std::string(key), value);
+    if (it != values_.end())
+        it->second = value;
+    else
+        values_.emplace(std::string(key), value);
 }
 
 void PrefStore::SetString(std::string_view key, std::string value) {
     auto it = values_.find(key);
-    if (it != values_.end()) it->second = std::move(value);
-    else values_.emplace(std::string(key), std::move(value));
+    if (it != values_.end())
+        it->second = std::move(value);
+    else
+        values_.emplace(std::string(key), std::move(value));
 }
 
-bool PrefStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool PrefStore::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 void PrefStore::DeleteKey(std::string_view key) {
     auto it = values_.find(key);
     if (it != values_.end()) values_.erase(it);
 }
 
-void PrefStore::DeleteAll() { values_.clear(); }
+void PrefStore::DeleteAll() {
+    values_.clear();
+}
 
 PrefStore& PrefStore::Current() {
     // Without an installed store (a unit test, a tool) values live in memory only.
     static PrefStore memoryOnly("");
     return current ? *current : memoryOnly;
 }
-bool PrefStore::HasCurrent() { return current != nullptr; }
-void PrefStore::SetCurrent(PrefStore* store) { current = store; }
+bool PrefStore::HasCurrent() {
+    return current != nullptr;
+}
+void PrefStore::SetCurrent(PrefStore* store) {
+    current = store;
+}
 
 }  // namespace engine

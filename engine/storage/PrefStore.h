@@ -12,7 +12,7 @@ namespace engine {
 // save as a backup; a crash at any moment leaves the previous or the new flush. Loading a damaged
 // save falls back to the backup, then to an empty store, with one error line naming the file.
 class PrefStore {
-public:
+  public:
     // An empty store that keeps its files in `directory` (created on the first flush); with no
     // directory it lives in memory only.
     explicit PrefStore(std::string directory, std::string fileName = "prefs.sav");
@@ -45,7 +45,7 @@ public:
     static bool HasCurrent();
     static void SetCurrent(PrefStore* store);
 
-private:
+  private:
     bool LoadFile(const std::string& path, bool& existed);
 
     std::string directory_;
@@ -54,6 +54,5 @@ private:
     bool mainDamaged_ = false;
     std::function<void()> afterFlush_;
 };
-
 
 }  // namespace engine

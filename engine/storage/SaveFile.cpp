@@ -26,11 +26,20 @@ std::string Hex(std::uint64_t value) {
 void AppendEscaped(std::string& out, std::string_view text) {
     for (char c : text) {
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\t': out += "\\t"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            default: out.push_back(c);
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                out.push_back(c);
         }
     }
 }
@@ -44,18 +53,29 @@ bool Unescape(std::string_view text, std::string& out) {
         }
         if (++i >= text.size()) return false;
         switch (text[i]) {
-            case '\\': out.push_back('\\'); break;
-            case 't': out.push_back('\t'); break;
-            case 'n': out.push_back('\n'); break;
-            case 'r': out.push_back('\r'); break;
-            default: return false;
+            case '\\':
+                out.push_back('\\');
+                break;
+            case 't':
+                out.push_back('\t');
+                break;
+            case 'n':
+                out.push_back('\n');
+                break;
+            case 'r':
+                out.push_back('\r');
+                break;
+            default:
+                return false;
         }
     }
     return true;
 }
 
 // Nine significant digits give every float back exactly.
-std::string FloatText(float value) { return culture::FormatGeneral(value, 9); }
+std::string FloatText(float value) {
+    return culture::FormatGeneral(value, 9);
+}
 
 }  // namespace
 
@@ -133,7 +153,8 @@ DecodeResult Decode(std::string_view text) {
                 if (!Unescape(raw, stringValue)) return {std::nullopt, "malformed string"};
                 values[key] = stringValue;
                 break;
-            default: return {std::nullopt, "unknown value kind"};
+            default:
+                return {std::nullopt, "unknown value kind"};
         }
     }
     return {std::move(values), {}};

@@ -2,4 +2,6 @@
 
 #include "shell/Send.h"
 
-void BattleMgr::StartBattle() { Send::SendMsg(SendType::StartBattle); }
+void BattleMgr::StartBattle() {
+    Send::SendMsg(SendType::StartBattle);
+}

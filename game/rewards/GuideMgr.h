@@ -3,7 +3,7 @@
 
 // The guides for new players. For now only their saved state; the steps come with the guide.
 class GuideMgr : public Singleton<GuideMgr> {
-public:
+  public:
     static constexpr int MAX_GUIDE = 10;
     static constexpr int MAX_BATTLE_GUIDE = 3;
 

@@ -8,6 +8,7 @@ const Args& Args::Empty() {
 }
 
 void Args::ReportBadRead(size_t index) const {
-    engine::Log::Error("Message argument " + std::to_string(index) + " missing or of another kind (" +
-                       std::to_string(values_.size()) + " arguments)");
+    engine::Log::Error("Message argument " + std::to_string(index) +
+                       " missing or of another kind (" + std::to_string(values_.size()) +
+                       " arguments)");
 }

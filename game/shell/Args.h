@@ -12,7 +12,7 @@
 // their integer and objects as untyped pointers, read back with the type the message's layout
 // states. Reading the wrong kind logs an error and gives a zero value.
 class Args {
-public:
+  public:
     using Value = std::variant<bool, int, std::int64_t, float, double, std::string, engine::Vec2,
                                engine::Vec3, const void*>;
 
@@ -46,7 +46,7 @@ public:
         return static_cast<T*>(const_cast<void*>(Read<const void*>(index)));
     }
 
-private:
+  private:
     template <typename T>
     static Value ToValue(T&& value) {
         using Plain = std::remove_cvref_t<T>;
@@ -55,7 +55,8 @@ private:
         } else if constexpr (std::is_pointer_v<Plain> && !std::is_same_v<Plain, const char*> &&
                              !std::is_same_v<Plain, char*>) {
             return static_cast<const void*>(value);
-        } else if constexpr (std::is_convertible_v<T, std::string> && !std::is_same_v<Plain, bool>) {
+        } else if constexpr (std::is_convertible_v<T, std::string> &&
+                             !std::is_same_v<Plain, bool>) {
             return std::string(std::forward<T>(value));
         } else {
             return Value(std::in_place_type<Plain>, std::forward<T>(value));

@@ -9,7 +9,7 @@
 // of the list, so handlers may register, unregister and post (depth first) while it runs.
 template <typename Key, typename Bus>
 class BaseSend : public Singleton<Bus> {
-public:
+  public:
     void Register(Key key, const BroadcastCallBack& callback) {
         auto& list = broadcastTable[key];
         for (const auto& existing : list)
@@ -32,7 +32,8 @@ public:
         auto it = broadcastTable.find(key);
         if (it == broadcastTable.end()) return;
         std::vector<BroadcastCallBack> handlers = it->second;
-        for (const auto& handler : handlers) handler(args);
+        for (const auto& handler : handlers)
+            handler(args);
     }
 
     size_t HandlerCount(Key key) const {
@@ -40,6 +41,6 @@ public:
         return it == broadcastTable.end() ? 0 : it->second.size();
     }
 
-protected:
+  protected:
     std::map<Key, std::vector<BroadcastCallBack>> broadcastTable;
 };

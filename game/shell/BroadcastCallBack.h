@@ -9,7 +9,7 @@
 // A message handler: one method bound to one object. Two handlers are equal when they bind the
 // same method to the same object, so a handler built afresh finds the one registered earlier.
 class BroadcastCallBack {
-public:
+  public:
     template <typename T>
     static BroadcastCallBack Bind(T* owner, void (T::*method)(const Args&)) {
         static_assert(sizeof(method) <= kMethodBytes, "member pointer larger than expected");
@@ -27,7 +27,7 @@ public:
     }
     const void* Owner() const { return owner_; }
 
-private:
+  private:
     static constexpr size_t kMethodBytes = 2 * sizeof(void*);
     BroadcastCallBack() = default;
 

@@ -6,7 +6,13 @@ engine::RoutineHandle CoDelegator::StartRoutine(engine::RoutineStep routine, std
     return runner_.Start(std::move(routine), std::move(name));
 }
 
-void CoDelegator::StopRoutine(engine::RoutineHandle handle) { runner_.Stop(handle); }
-void CoDelegator::StopRoutine(const std::string& name) { runner_.Stop(name); }
+void CoDelegator::StopRoutine(engine::RoutineHandle handle) {
+    runner_.Stop(handle);
+}
+void CoDelegator::StopRoutine(const std::string& name) {
+    runner_.Stop(name);
+}
 
-void CoDelegator::Update() { runner_.Step(engine::Time::DeltaTime()); }
+void CoDelegator::Update() {
+    runner_.Step(engine::Time::DeltaTime());
+}

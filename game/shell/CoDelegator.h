@@ -6,15 +6,15 @@
 
 // Runs frame-stepped routines for objects that are not scene components. Waits count scaled time.
 class CoDelegator : public SingletonComponent<CoDelegator> {
-public:
+  public:
     engine::RoutineHandle StartRoutine(engine::RoutineStep routine, std::string name = {});
     void StopRoutine(engine::RoutineHandle handle);
     void StopRoutine(const std::string& name);
     bool IsRunning(engine::RoutineHandle handle) const { return runner_.IsRunning(handle); }
 
-protected:
+  protected:
     void Update() override;
 
-private:
+  private:
     engine::RoutineRunner runner_;
 };

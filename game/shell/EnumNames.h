@@ -8,9 +8,9 @@
 template <typename E>
 struct EnumNames;
 
-#define ENUM_NAMES(Enum, ...)                                                 \
-    template <>                                                               \
-    struct EnumNames<Enum> {                                                  \
+#define ENUM_NAMES(Enum, ...)                                                        \
+    template <>                                                                      \
+    struct EnumNames<Enum> {                                                         \
         static constexpr std::pair<Enum, std::string_view> values[] = {__VA_ARGS__}; \
     }
 

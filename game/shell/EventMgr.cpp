@@ -4,19 +4,28 @@
 
 #include "shell/ObjectPool.h"
 
-void EventMgr::GainFXFinish() { ObjectPool::Instance().Recycle(&GetNode()); }
+void EventMgr::GainFXFinish() {
+    ObjectPool::Instance().Recycle(&GetNode());
+}
 
 void EventMgr::PlayerDead() {
     // The level window of the campaign takes this over when the battle windows arrive.
 }
 
-bool EventMgr::Fire(const std::string& eventName) {
-    if (eventName == "DarkDown") DarkDown();
-    else if (eventName == "DarkUp") DarkUp();
-    else if (eventName == "FinishAppear") FinishAppear();
-    else if (eventName == "EnemyDead") EnemyDead();
-    else if (eventName == "GainFXFinish") GainFXFinish();
-    else if (eventName == "PlayerDead") PlayerDead();
-    else return false;
+bool EventMgr::Fire(std::string_view eventName) {
+    if (eventName == "DarkDown")
+        DarkDown();
+    else if (eventName == "DarkUp")
+        DarkUp();
+    else if (eventName == "FinishAppear")
+        FinishAppear();
+    else if (eventName == "EnemyDead")
+        EnemyDead();
+    else if (eventName == "GainFXFinish")
+        GainFXFinish();
+    else if (eventName == "PlayerDead")
+        PlayerDead();
+    else
+        return false;
     return true;
 }

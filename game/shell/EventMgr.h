@@ -2,11 +2,12 @@
 #include <functional>
 #include <string>
 
+#include "engine/anim/AnimationEvents.h"
 #include "engine/scene/Component.h"
 
 // Sits beside an animated model; the model's clips call these methods at marked frames.
-class EventMgr : public engine::Component {
-public:
+class EventMgr : public engine::Component, public engine::AnimationEventListener {
+  public:
     std::function<void()> darkDownAction;
     std::function<void()> darkUpAction;
     std::function<void()> finishAppearAction;
@@ -22,9 +23,10 @@ public:
     void PlayerDead();
 
     // Calls the method an animation event names; false when there is no such event.
-    bool Fire(const std::string& eventName);
+    bool Fire(std::string_view eventName);
+    void OnAnimationEvent(std::string_view eventName) override { Fire(eventName); }
 
-private:
+  private:
     static void Invoke(const std::function<void()>& action) {
         if (action) action();
     }

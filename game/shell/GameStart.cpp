@@ -3,4 +3,6 @@
 #include "engine/scene/Scene.h"
 #include "shell/Launch.h"
 
-void StartGame() { engine::Scene::Current().CreateNode("Launch")->AddComponent<Launch>(); }
+void StartGame() {
+    engine::Scene::Current().CreateNode("Launch")->AddComponent<Launch>();
+}

@@ -5,4 +5,5 @@
 enum class GameState { None = 0, Loading = 1, Main = 2, Battle = 3, GameOver = 4 };
 
 ENUM_NAMES(GameState, {GameState::None, "None"}, {GameState::Loading, "Loading"},
-           {GameState::Main, "Main"}, {GameState::Battle, "Battle"}, {GameState::GameOver, "GameOver"});
+           {GameState::Main, "Main"}, {GameState::Battle, "Battle"},
+           {GameState::GameOver, "GameOver"});

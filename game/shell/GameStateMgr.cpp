@@ -16,16 +16,25 @@ void GameStateMgr::SwitchState(GameState state) {
         windows.CloseGroupWindow(group);
 
     switch (state) {
-        case GameState::None: break;
-        case GameState::Loading: windows.OpenWindow("LoadingWindow"); break;
-        case GameState::Main: windows.OpenWindow("MainWindow"); break;
+        case GameState::None:
+            break;
+        case GameState::Loading:
+            windows.OpenWindow("LoadingWindow");
+            break;
+        case GameState::Main:
+            windows.OpenWindow("MainWindow");
+            break;
         case GameState::Battle:
             if (GuideMgr::Instance().IsGuide()) windows.OpenWindow("GuideWindow");
             windows.OpenWindow("BattleWindow");
             windows.OpenWindow("TopDataWindow");
             BattleMgr::Instance().StartBattle();
             break;
-        case GameState::GameOver: windows.OpenWindow("GameOverWindow"); break;
-        default: engine::Log::Error("Undefined:" + EnumName(state)); break;
+        case GameState::GameOver:
+            windows.OpenWindow("GameOverWindow");
+            break;
+        default:
+            engine::Log::Error("Undefined:" + EnumName(state));
+            break;
     }
 }

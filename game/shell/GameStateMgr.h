@@ -5,7 +5,7 @@
 // Switches the game between its states, closing every window group and opening the windows of
 // the new state.
 class GameStateMgr : public Singleton<GameStateMgr> {
-public:
+  public:
     GameState curState = GameState::None;
     GameState preState = GameState::None;
 

@@ -5,12 +5,12 @@
 // order, switches into play and from then on steps the managers each frame. Focus loss and quit
 // become saves.
 class Launch : public SingletonComponent<Launch> {
-public:
+  public:
     // Flush, post SaveGame, flush again.
     void SaveData();
     bool IsStarted() const { return started_; }
 
-protected:
+  protected:
     bool ChecksDuplicates() const override { return false; }
     void OnCreate() override;
     void Start() override;
@@ -19,7 +19,7 @@ protected:
     void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override;
 
-private:
+  private:
     void InitClient();
     void InitLogic();
 

@@ -5,7 +5,8 @@
 
 namespace {
 
-std::shared_ptr<const engine::Template> LoadTemplate(const std::string& path, const std::string& failure) {
+std::shared_ptr<const engine::Template> LoadTemplate(const std::string& path,
+                                                     const std::string& failure) {
     auto loaded = engine::Resources::Current().LoadTemplate(path);
     if (!loaded) engine::Log::Error(failure + path);
     return loaded;
@@ -33,7 +34,7 @@ std::shared_ptr<const engine::Template> LocalAssetMgr::Load_UIPrefab(const std::
 }
 
 std::shared_ptr<const engine::Sprite> LocalAssetMgr::Load_UISprite(const std::string& atlas,
-                                                                  const std::string& name) {
+                                                                   const std::string& name) {
     std::string path = "Atlas/" + atlas + "/" + name;
     auto sprite = engine::Resources::Current().LoadSprite(path);
     if (!sprite) engine::Log::Error("Load_UISprite: sprite = " + path + ", failed!");

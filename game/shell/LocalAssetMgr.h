@@ -12,7 +12,7 @@
 // Turns short asset names into resource paths and loads them, logging a fixed line when a
 // resource is missing.
 class LocalAssetMgr : public Singleton<LocalAssetMgr> {
-public:
+  public:
     static constexpr const char* basic_ui = "ui/";
     static constexpr const char* basic_refdata = "refdata/";
     static constexpr const char* basic_music = "Sound/";
@@ -28,7 +28,8 @@ public:
     // "ui/Prefab/" + name.
     std::shared_ptr<const engine::Template> Load_UIPrefab(const std::string& name);
     // "Atlas/{0}/{1}".
-    std::shared_ptr<const engine::Sprite> Load_UISprite(const std::string& atlas, const std::string& name);
+    std::shared_ptr<const engine::Sprite> Load_UISprite(const std::string& atlas,
+                                                        const std::string& name);
     // "Sound/" + name.
     std::shared_ptr<const engine::AudioClip> Load_Music(const std::string& name);
 };

@@ -1,16 +1,19 @@
 #include "shell/LocalSave.h"
 
-#include <cfloat>
 #include <cmath>
 
 #include "engine/core/Culture.h"
 #include "engine/storage/PrefStore.h"
 
 namespace {
-engine::PrefStore& Store() { return engine::PrefStore::Current(); }
+engine::PrefStore& Store() {
+    return engine::PrefStore::Current();
+}
 }  // namespace
 
-int LocalSave::GetInt(std::string_view key, int defaultValue) { return Store().GetInt(key, defaultValue); }
+int LocalSave::GetInt(std::string_view key, int defaultValue) {
+    return Store().GetInt(key, defaultValue);
+}
 
 float LocalSave::GetFloat(std::string_view key, float defaultValue) {
     return Store().GetFloat(key, defaultValue);
@@ -34,24 +37,41 @@ double LocalSave::GetDouble(std::string_view key, const std::string& defaultValu
     return std::isfinite(value) ? value : 0;
 }
 
-void LocalSave::SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
-void LocalSave::SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
-void LocalSave::SetString(std::string_view key, std::string value) { Store().SetString(key, std::move(value)); }
-void LocalSave::SetBool(std::string_view key, bool value) { Store().SetInt(key, value ? 1 : 0); }
+void LocalSave::SetInt(std::string_view key, int value) {
+    Store().SetInt(key, value);
+}
+void LocalSave::SetFloat(std::string_view key, float value) {
+    Store().SetFloat(key, value);
+}
+void LocalSave::SetString(std::string_view key, std::string value) {
+    Store().SetString(key, std::move(value));
+}
+void LocalSave::SetBool(std::string_view key, bool value) {
+    Store().SetInt(key, value ? 1 : 0);
+}
 
 void LocalSave::SetDouble(std::string_view key, double value) {
     if (!std::isfinite(value)) {
         engine::Log::Error("Save key " + std::string(key) + ": refusing to store " +
                            engine::culture::FormatGeneral(value));
-        value = std::isnan(value) ? 0 : std::copysign(DBL_MAX, value);
+        // The largest value whose 15-digit text still reads back as a finite number.
+        value = std::isnan(value) ? 0 : std::copysign(1.79769313486231e308, value);
     }
     Store().SetString(key, engine::culture::FormatGeneral(value, 15));
 }
 
-bool LocalSave::HasKey(std::string_view key) { return Store().HasKey(key); }
-void LocalSave::SaveAll() { Store().Flush(); }
-void LocalSave::SaveData() { Store().Flush(); }
-void LocalSave::DeleteAll() { Store().DeleteAll(); }
+bool LocalSave::HasKey(std::string_view key) {
+    return Store().HasKey(key);
+}
+void LocalSave::SaveAll() {
+    Store().Flush();
+}
+void LocalSave::SaveData() {
+    Store().Flush();
+}
+void LocalSave::DeleteAll() {
+    Store().DeleteAll();
+}
 
 std::string LocalSave::JoinList(const std::vector<std::string>& items) {
     std::string out;
@@ -67,7 +87,8 @@ std::vector<std::string> LocalSave::SplitList(std::string_view text) {
     size_t start = 0;
     for (;;) {
         size_t slash = text.find('/', start);
-        items.emplace_back(text.substr(start, slash == std::string_view::npos ? text.npos : slash - start));
+        items.emplace_back(
+            text.substr(start, slash == std::string_view::npos ? text.npos : slash - start));
         if (slash == std::string_view::npos) break;
         start = slash + 1;
     }

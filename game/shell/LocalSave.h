@@ -12,7 +12,7 @@
 // once and reach the disk on SaveAll / SaveData. Bools are the integers 1 and 0, enumerations their
 // value's name, doubles their general text with at most 15 significant digits.
 class LocalSave {
-public:
+  public:
     static int GetInt(std::string_view key, int defaultValue);
     static float GetFloat(std::string_view key, float defaultValue);
     static std::string GetString(std::string_view key, const std::string& defaultValue);
@@ -34,15 +34,11 @@ public:
     }
     // The key is the value's text form.
     template <typename E>
-        requires std::is_enum_v<E>
-    static int GetInt(E key, int defaultValue) {
-        return GetInt(EnumName(key), defaultValue);
-    }
+    requires std::is_enum_v<E>
+    static int GetInt(E key, int defaultValue) { return GetInt(EnumName(key), defaultValue); }
     template <typename E>
-        requires std::is_enum_v<E>
-    static void SetInt(E key, int value) {
-        SetInt(EnumName(key), value);
-    }
+    requires std::is_enum_v<E>
+    static void SetInt(E key, int value) { SetInt(EnumName(key), value); }
 
     static bool HasKey(std::string_view key);
     static void SaveAll();
@@ -61,7 +57,8 @@ E LocalSave::GetEnum(std::string_view key, E defaultValue) {
     std::string name = GetString(key, EnumName(defaultValue));
     E value = defaultValue;
     if (!TryParseEnum(name, value)) {
-        engine::Log::Error("Save key " + std::string(key) + " holds an unknown name \"" + name + "\"");
+        engine::Log::Error("Save key " + std::string(key) + " holds an unknown name \"" + name +
+                           "\"");
         return defaultValue;
     }
     return value;

@@ -52,7 +52,7 @@ const std::vector<ManagerStep>& ManagerInitOrder() {
 
 const std::vector<ManagerStep>& ManagerFrameOrder() {
     static const std::vector<ManagerStep> order = {
-        {"TimeMgr", nullptr},   {"BoostMgr", nullptr}, {"ADMgr", nullptr},   {"WorldMgr", nullptr},
+        {"TimeMgr", nullptr},   {"BoostMgr", nullptr},  {"ADMgr", nullptr},  {"WorldMgr", nullptr},
         {"PlayerMgr", nullptr}, {"CameraMgr", nullptr}, {"TipMgr", nullptr}, {"MapMgr", nullptr},
         {"FightMgr", nullptr},  {"SkillMgr", nullptr},
     };

@@ -3,7 +3,9 @@
 #include "engine/scene/Scene.h"
 #include "shell/LocalAssetMgr.h"
 
-void ObjectPool::Init() { poolTrans = engine::Scene::Current().CreateNode("Pool"); }
+void ObjectPool::Init() {
+    poolTrans = engine::Scene::Current().CreateNode("Pool");
+}
 
 void ObjectPool::Clear() {
     poolDic.clear();

@@ -10,7 +10,7 @@
 
 // Hands out instances of named scene objects, reusing idle ones first-in first-out per name.
 class ObjectPool : public Singleton<ObjectPool> {
-public:
+  public:
     void Init();
     void Clear();
 
@@ -38,7 +38,7 @@ public:
     // Idle instances waiting under an instance name, for tests and the benchmarks.
     size_t IdleCount(const std::string& instanceName) const;
 
-private:
+  private:
     std::map<std::string, std::deque<engine::Node*>> poolDic;
     std::map<std::string, std::shared_ptr<const engine::Template>> GODic;
     std::map<std::string, std::deque<engine::Node*>> allPoolDic;

@@ -4,14 +4,16 @@
 
 // The game's message bus, keyed by SendType.
 class Send : public BaseSend<SendType, Send> {
-public:
+  public:
     static void RegisterMsg(SendType type, const BroadcastCallBack& callback) {
         Instance().Register(type, callback);
     }
     static void UnregisterMsg(SendType type, const BroadcastCallBack& callback) {
         Instance().Unregister(type, callback);
     }
-    static void SendMsg(SendType type, const Args& args = Args::Empty()) { Instance().Post(type, args); }
+    static void SendMsg(SendType type, const Args& args = Args::Empty()) {
+        Instance().Post(type, args);
+    }
 
     // Shorthands for the usual case of a method of `owner`.
     template <typename T>

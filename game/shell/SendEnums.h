@@ -3,7 +3,14 @@
 // Enumerations the bus carries as message arguments.
 enum class ADType { Speed = 0, DoubleGain = 1 };
 enum class CurrencyType { Gold = 0, Diamond = 1 };
-enum class DarkType { ChangeWorld = 0, Map = 1, BackToMain = 2, Battle = 3, BackToMap = 4, ResetWorld = 5 };
+enum class DarkType {
+    ChangeWorld = 0,
+    Map = 1,
+    BackToMain = 2,
+    Battle = 3,
+    BackToMap = 4,
+    ResetWorld = 5
+};
 enum class GuideType { NormalGuide = 0, MapGuide = 1 };
 enum class MissionType {
     Null = 0,
@@ -15,6 +22,20 @@ enum class MissionType {
     Spend = 300
 };
 enum class AchievementType { Product = 0 };
-enum class TutorialType { DragCtrl = 0, UnlockNest = 1, PickUpEgg = 2, ToSale = 3, ToGYM = 4, SpeedUp = 5 };
-enum class TaskType { Nothing = 0, SignInDay = 1, GradeNum = 2, BestScore = 3, GameTimes = 4, ReliveTimes = 5 };
+enum class TutorialType {
+    DragCtrl = 0,
+    UnlockNest = 1,
+    PickUpEgg = 2,
+    ToSale = 3,
+    ToGYM = 4,
+    SpeedUp = 5
+};
+enum class TaskType {
+    Nothing = 0,
+    SignInDay = 1,
+    GradeNum = 2,
+    BestScore = 3,
+    GameTimes = 4,
+    ReliveTimes = 5
+};
 enum class SkillType { Submarine = 0, Bomb = 1 };

@@ -9,10 +9,13 @@ std::vector<std::function<void()>>& Destroyers() {
 }
 }  // namespace
 
-void Singletons::Track(std::function<void()> destroy) { Destroyers().push_back(std::move(destroy)); }
+void Singletons::Track(std::function<void()> destroy) {
+    Destroyers().push_back(std::move(destroy));
+}
 
 void Singletons::Reset() {
-    // A destructor may touch another singleton and so create it anew: keep going until none is left.
+    // A destructor may touch another singleton and so create it anew: keep going until none is
+    // left.
     auto& destroyers = Destroyers();
     while (!destroyers.empty()) {
         auto destroy = std::move(destroyers.back());

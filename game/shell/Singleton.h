@@ -3,14 +3,14 @@
 
 // Marker base of every plain singleton.
 class ISingleton {
-public:
+  public:
     virtual ~ISingleton() = default;
 };
 
 // Teardown of all singletons, for the test harness and the simulator only: the game itself
 // keeps its managers for the whole run.
 class Singletons {
-public:
+  public:
     // Destroys every singleton created so far, newest first.
     static void Reset();
     // Called by Singleton<T> when an instance is created.
@@ -20,7 +20,7 @@ public:
 // A plain singleton: created on first access with T's parameterless constructor.
 template <typename T>
 class Singleton : public ISingleton {
-public:
+  public:
     static T& Instance() {
         if (!_instance) {
             _instance = new T();
@@ -33,9 +33,9 @@ public:
     }
     static bool Exists() { return _instance != nullptr; }
 
-protected:
+  protected:
     Singleton() = default;
 
-private:
+  private:
     static inline T* _instance = nullptr;
 };

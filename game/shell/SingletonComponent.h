@@ -11,7 +11,7 @@
 // a node named after the type and adds it there. A second instance destroys itself and its node.
 template <typename T>
 class SingletonComponent : public engine::Component {
-public:
+  public:
     static T& Instance() {
         if (!_Instance) {
             if (T* found = engine::Scene::Current().FindComponent<T>()) {
@@ -25,7 +25,7 @@ public:
     }
     static bool Exists() { return _Instance != nullptr; }
 
-protected:
+  protected:
     // Launch skips the duplicate check (it is the start-up object itself).
     virtual bool ChecksDuplicates() const { return true; }
 
@@ -42,6 +42,6 @@ protected:
         if (_Instance == this) _Instance = nullptr;
     }
 
-private:
+  private:
     static inline T* _Instance = nullptr;
 };

@@ -17,7 +17,8 @@ void WindowMgr::CloseGroupWindow(int group) {
     std::vector<std::string> closing;
     for (const auto& entry : groups_)
         if (entry.group == group) closing.push_back(entry.name);
-    for (const auto& name : closing) CloseWindow(name);
+    for (const auto& name : closing)
+        CloseWindow(name);
 }
 
 bool WindowMgr::IsOpen(const std::string& name) const {
@@ -25,6 +26,7 @@ bool WindowMgr::IsOpen(const std::string& name) const {
 }
 
 int WindowMgr::GetOpenCountWithoutTip() const {
-    return static_cast<int>(std::count_if(openList.begin(), openList.end(),
-                                          [](const std::string& name) { return name != "MsgTipWindow"; }));
+    return static_cast<int>(
+        std::count_if(openList.begin(), openList.end(),
+                      [](const std::string& name) { return name != "MsgTipWindow"; }));
 }

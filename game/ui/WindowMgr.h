@@ -7,7 +7,7 @@
 // Opens and closes the game's windows by name. For now it keeps the list of open windows and their
 // groups; layouts, layers and animations come with the window framework.
 class WindowMgr : public Singleton<WindowMgr> {
-public:
+  public:
     void Init() {}
     void OpenWindow(const std::string& name, int group = 0);
     void CloseWindow(const std::string& name);
@@ -17,7 +17,7 @@ public:
     // Open windows, not counting the self-closing message window.
     int GetOpenCountWithoutTip() const;
 
-private:
+  private:
     struct OpenEntry {
         std::string name;
         int group;

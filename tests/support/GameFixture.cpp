@@ -20,7 +20,8 @@ void EngineFixture::RestartEngine() {
 }
 
 void EngineFixture::RunFrames(int frames, float step) {
-    for (int i = 0; i < frames; ++i) engine_->Frame(step);
+    for (int i = 0; i < frames; ++i)
+        engine_->Frame(step);
 }
 
 GameFixture::GameFixture() {

@@ -11,7 +11,7 @@
 // An engine with its own save folder and the game's assets. Singletons are torn down after each
 // test so that a case never sees the state of another.
 class EngineFixture : public ::testing::Test {
-protected:
+  protected:
     EngineFixture();
     ~EngineFixture() override;
 
@@ -31,7 +31,7 @@ protected:
 
 // The whole game started and its first frame run.
 class GameFixture : public EngineFixture {
-protected:
+  protected:
     GameFixture();
     // Quits the game (saving as it does), tears everything down and starts it again.
     void RestartGame();

@@ -7,7 +7,8 @@
 #include <sstream>
 
 TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "flightdeck-test-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "flightdeck-test-XXXXXX").string();
     char* made = mkdtemp(pattern.data());
     path_ = made ? made : pattern;
 }

@@ -1,0 +1,137 @@
+#include "engine/storage/PrefStore.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "support/TempDir.h"
+
+using engine::LogCapture;
+using engine::LogLevel;
+using engine::PrefStore;
+
+namespace {
+
+std::string GoodSave(int generation) {
+    engine::PrefMap values;
+    values["gen"] = generation;
+    values["name"] = std::string("deck\tone\nline");
+    values["speed"] = 1.5f;
+    return engine::savefile::Encode(values);
+}
+
+}  // namespace
+
+TEST(PrefStore, TypedValuesAndDefaults) {
+    PrefStore store("");
+    store.SetInt("i", 7);
+    store.SetFloat("f", 0.25f);
+    store.SetString("s", "text");
+    EXPECT_EQ(store.GetInt("i", 0), 7);
+    EXPECT_EQ(store.GetFloat("f", 0), 0.25f);
+    EXPECT_EQ(store.GetString("s", ""), "text");
+    // A key of another kind reads as missing.
+    EXPECT_EQ(store.GetInt("s", -1), -1);
+    EXPECT_EQ(store.GetString("i", "none"), "none");
+    EXPECT_EQ(store.GetInt("missing", 3), 3);
+    store.DeleteKey("i");
+    EXPECT_FALSE(store.HasKey("i"));
+}
+
+TEST(PrefStore, FlushThenLoadGivesEveryValueBack) {
+    TempDir dir;
+    PrefStore store(dir.Path());
+    const char* awkward = "tab\there, newline\nthere, back\\slash, unicode \xE2\x82\xAC";
+    store.SetInt("negative", -2147483647 - 1);
+    store.SetFloat("third", 1.0f / 3.0f);
+    store.SetFloat("tiny", 1.17549435e-38f);
+    store.SetString(awkward, awkward);
+    store.SetString("empty", "");
+    ASSERT_TRUE(store.Flush());
+
+    PrefStore reloaded(dir.Path());
+    LogCapture log;
+    ASSERT_TRUE(reloaded.Load());
+    EXPECT_EQ(reloaded.GetInt("negative", 0), -2147483647 - 1);
+    EXPECT_EQ(reloaded.GetFloat("third", 0), 1.0f / 3.0f);
+    EXPECT_EQ(reloaded.GetFloat("tiny", 0), 1.17549435e-38f);
+    EXPECT_EQ(reloaded.GetString(awkward, ""), awkward);
+    EXPECT_TRUE(reloaded.HasKey("empty"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST(PrefStore, AFirstStartIsEmptyAndQuiet) {
+    TempDir dir;
+    PrefStore store(dir.Path() + "/never-written");
+    LogCapture log;
+    EXPECT_FALSE(store.Load());
+    EXPECT_EQ(store.Count(), 0u);
+    EXPECT_TRUE(log.Entries().empty());
+}
+
+// Every kind of damage falls back to the backup, or to an empty store, with one clear error line
+// that names the damaged file.
+TEST(PrefStore, DamagedSavesFallBack) {
+    const std::string good = GoodSave(2);
+    std::string badChecksum = good;
+    badChecksum[good.find("gen") + 4] = '9';
+    struct Case {
+        const char* name;
+        std::string main;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"truncated mid-line", good.substr(0, good.size() / 2)},
+        {"checksum line cut", good.substr(0, good.size() - 5)},
+        {"bad checksum", badChecksum},
+        {"random bytes", std::string("\x89\x01\xff\xfe garbage \x00\x13 more", 24)},
+        {"unknown format line", "flightdeck-save 99\n" + good.substr(good.find('\n') + 1)},
+        {"no line ends", "flightdeck-save 1"},
+    };
+    for (const auto& c : cases) {
+        for (bool withBackup : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (withBackup ? " with backup" : " without backup"));
+            TempDir dir;
+            PrefStore store(dir.Path());
+            WriteTextFile(store.MainPath(), c.main);
+            if (withBackup) WriteTextFile(store.BackupPath(), GoodSave(1));
+
+            LogCapture log;
+            EXPECT_EQ(store.Load(), withBackup);
+            EXPECT_EQ(store.GetInt("gen", 0), withBackup ? 1 : 0);
+            EXPECT_TRUE(log.Contains(LogLevel::Error, store.MainPath()));
+            EXPECT_LE(log.Count(LogLevel::Error), 2);
+
+            // The next flush writes a good save and keeps the damaged one aside, not as backup.
+            store.SetInt("gen", 3);
+            ASSERT_TRUE(store.Flush());
+            PrefStore again(dir.Path());
+            ASSERT_TRUE(again.Load());
+            EXPECT_EQ(again.GetInt("gen", 0), 3);
+            EXPECT_EQ(ReadTextFile(store.MainPath() + ".damaged"), c.main);
+        }
+    }
+}
+
+TEST(PrefStore, DamagedBackupAloneStillLoadsTheMainSave) {
+    TempDir dir;
+    PrefStore store(dir.Path());
+    WriteTextFile(store.MainPath(), GoodSave(5));
+    WriteTextFile(store.BackupPath(), "junk");
+    LogCapture log;
+    EXPECT_TRUE(store.Load());
+    EXPECT_EQ(store.GetInt("gen", 0), 5);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST(PrefStore, AFailedFlushKeepsTheValuesAndSaysSo) {
+    TempDir dir;
+    WriteTextFile(dir.File("occupied"), "a file where the folder should be");
+    PrefStore store(dir.File("occupied"));
+    store.SetInt("gold", 10);
+    LogCapture log;
+    EXPECT_FALSE(store.Flush());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Could not write the save"));
+    EXPECT_EQ(store.GetInt("gold", 0), 10);
+}

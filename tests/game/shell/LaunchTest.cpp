@@ -1,0 +1,151 @@
+#include "shell/Launch.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "rewards/GuideMgr.h"
+#include "shell/CoDelegator.h"
+#include "shell/GameStateMgr.h"
+#include "shell/LocalSave.h"
+#include "shell/ManagerOrder.h"
+#include "shell/Send.h"
+#include "shell/ToolMgr.h"
+#include "support/GameFixture.h"
+#include "ui/SoundMgr.h"
+#include "ui/WindowMgr.h"
+
+namespace {
+
+// Counts the messages the shell posts.
+struct MessageCounter {
+    int saveGame = 0;
+    int startBattle = 0;
+    void OnSaveGame(const Args&) { ++saveGame; }
+    void OnStartBattle(const Args&) { ++startBattle; }
+    MessageCounter() {
+        Send::RegisterMsg(SendType::SaveGame, this, &MessageCounter::OnSaveGame);
+        Send::RegisterMsg(SendType::StartBattle, this, &MessageCounter::OnStartBattle);
+    }
+};
+
+}  // namespace
+
+TEST(ManagerOrder, TheStartUpTableIsCompleteAndInOrder) {
+    std::vector<std::string> names;
+    for (const auto& step : ManagerInitOrder())
+        names.push_back(step.manager);
+    const std::vector<std::string> expected = {
+        "NoticeMgr",     "SettingsMgr", "SoundMgr",       "ObjectPool",     "LanguageMgr",
+        "BattleMgr",     "TimeMgr",     "RateMgr",        "GuideMgr",       "DescMgr",
+        "ShopMgr",       "BoostMgr",    "OfflineMgr",     "PlaneMgr",       "TutorialMgr",
+        "TipMgr",        "MissionMgr",  "CEOMgr",         "SpinMgr",        "NumMgr",
+        "ResetWorldMgr", "WorldMgr",    "AchievementMgr", "UpgradeLineMgr", "UpgradeMgr",
+        "ADMgr",         "CurrencyMgr", "WorldViewMgr",   "MapMgr",         "MapViewMgr",
+        "SkillMgr",      "FightMgr",    "FightViewMgr",   "PlayerMgr",      "CameraMgr",
+        "WorkerMgr"};
+    EXPECT_EQ(names, expected);
+    std::vector<std::string> frame;
+    for (const auto& step : ManagerFrameOrder())
+        frame.push_back(step.manager);
+    EXPECT_EQ(frame,
+              (std::vector<std::string>{"TimeMgr", "BoostMgr", "ADMgr", "WorldMgr", "PlayerMgr",
+                                        "CameraMgr", "TipMgr", "MapMgr", "FightMgr", "SkillMgr"}));
+}
+
+class LaunchTest : public EngineFixture {
+  protected:
+    void Start() {
+        engine::Node* node = GetScene().CreateNode("Launch");
+        launch = node->AddComponent<Launch>();
+        RunFrames(1);
+    }
+    Launch* launch = nullptr;
+};
+
+TEST_F(LaunchTest, TheFirstFrameStartsTheGameInBattleWithItsWindows) {
+    MessageCounter counter;
+    Start();
+    auto& states = GameStateMgr::Instance();
+    EXPECT_EQ(states.curState, GameState::Battle);
+    EXPECT_EQ(states.preState, GameState::Loading);
+    EXPECT_TRUE(launch->IsStarted());
+    EXPECT_EQ(counter.startBattle, 1);
+    // Loading's window is closed again; the guide runs on a first start.
+    EXPECT_EQ(WindowMgr::Instance().OpenList(),
+              (std::vector<std::string>{"GuideWindow", "BattleWindow", "TopDataWindow"}));
+    // The start-up object carries the routine runner and the sound player.
+    EXPECT_NE(launch->GetNode().GetComponent<CoDelegator>(), nullptr);
+    EXPECT_NE(launch->GetNode().GetComponent<SoundMgr>(), nullptr);
+}
+
+TEST_F(LaunchTest, WithoutTheGuideOnlyThePlayWindowsOpen) {
+    GuideMgr::Instance().SetIsGuide(false);
+    Start();
+    EXPECT_EQ(WindowMgr::Instance().OpenList(),
+              (std::vector<std::string>{"BattleWindow", "TopDataWindow"}));
+}
+
+TEST_F(LaunchTest, SwitchingToTheSameStateIsLoggedAndDoneAgain) {
+    MessageCounter counter;
+    Start();
+    engine::LogCapture log;
+    GameStateMgr::Instance().SwitchState(GameState::Battle);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "The Same State, Please Check Code"));
+    EXPECT_EQ(counter.startBattle, 2);
+    EXPECT_EQ(GameStateMgr::Instance().preState, GameState::Battle);
+    GameStateMgr::Instance().SwitchState(GameState::GameOver);
+    EXPECT_EQ(WindowMgr::Instance().OpenList(), std::vector<std::string>{"GameOverWindow"});
+}
+
+TEST_F(LaunchTest, FocusLossAndQuitSaveAndPostSaveGame) {
+    MessageCounter counter;
+    Start();
+    LocalSave::SetInt("PROGRESS", 41);
+    GetEngine().SetFocus(false);
+    GetEngine().SetFocus(false);
+    EXPECT_EQ(counter.saveGame, 2);
+    GetEngine().SetFocus(true);
+    EXPECT_EQ(counter.saveGame, 2);
+    LocalSave::SetInt("PROGRESS", 42);
+    GetEngine().Quit();
+    EXPECT_EQ(counter.saveGame, 3);
+    RestartEngine();
+    EXPECT_EQ(LocalSave::GetInt("PROGRESS", 0), 42);
+}
+
+TEST_F(LaunchTest, ASecondLaunchDoesNotStartTheGameAgain) {
+    MessageCounter counter;
+    Start();
+    engine::LogCapture log;
+    engine::Node* second = GetScene().CreateNode("Launch2");
+    second->AddComponent<Launch>();
+    RunFrames(2);
+    EXPECT_EQ(counter.startBattle, 1);
+    // Its own routine runner is a duplicate: it removes itself and its object with the warning.
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "has instance destory CoDelegator"));
+    EXPECT_TRUE(second->IsDestroyed());
+    EXPECT_EQ(&CoDelegator::Instance(), launch->GetNode().GetComponent<CoDelegator>());
+}
+
+TEST_F(LaunchTest, DelayedCallsWaitGameTimeAndCanBeCancelled) {
+    Start();
+    int fired = 0, cancelledFired = 0;
+    ToolMgr::DelayCallBack([&] { ++fired; }, 0.5f);
+    engine::RoutineHandle cancelled = ToolMgr::DelayCallBack([&] { ++cancelledFired; }, 0.5f);
+    ToolMgr::StopCoroutineEx(cancelled);
+    EXPECT_FALSE(cancelled.Valid());
+    RunFrames(29);
+    EXPECT_EQ(fired, 0);
+    RunFrames(2);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(cancelledFired, 0);
+}
+
+TEST_F(LaunchTest, SingletonComponentsAreFoundOrMade) {
+    // No routine runner in the scene yet: one is made on a node named after it.
+    CoDelegator& made = CoDelegator::Instance();
+    EXPECT_EQ(made.GetNode().Name(), "CoDelegator");
+    EXPECT_EQ(&CoDelegator::Instance(), &made);
+}

@@ -1,0 +1,89 @@
+#include "shell/ObjectPool.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+class ObjectPoolTest : public EngineFixture {
+  protected:
+    ObjectPoolTest() {
+        // Assets of this test live in a folder of their own.
+        WriteTextFile(assets_.File("Prefab/Item/plane.json"),
+                      R"({"name": "plane", "children": [{"name": "model"}]})");
+        WriteTextFile(assets_.File("Prefab/Item/worker.json"), R"({"name": "worker"})");
+        assetsDir_ = assets_.Path();
+        RestartEngine();
+        ObjectPool::Instance().Init();
+        parent = GetScene().CreateNode("parent");
+        other = GetScene().CreateNode("other");
+    }
+    ObjectPool& Pool() { return ObjectPool::Instance(); }
+
+    TempDir assets_;
+    engine::Node* parent = nullptr;
+    engine::Node* other = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ObjectPoolTest, RecycledInstancesComeBackActiveUnderTheNewParent) {
+    engine::Node* plane = Pool().Get("Item", "plane", parent);
+    ASSERT_NE(plane, nullptr);
+    EXPECT_EQ(plane->Name(), "plane(Clone)");
+    EXPECT_EQ(plane->Parent(), parent);
+    Pool().Recycle(plane);
+    EXPECT_FALSE(plane->ActiveSelf());
+    engine::Node* again = Pool().Get("Item", "plane", other);
+    EXPECT_EQ(again, plane);
+    EXPECT_TRUE(again->ActiveSelf());
+    EXPECT_EQ(again->Parent(), other);
+    EXPECT_EQ(again->Name(), "plane(Clone)");
+}
+
+TEST_F(ObjectPoolTest, ReuseIsOldestFirst) {
+    engine::Node* first = Pool().Get("Item", "plane", parent);
+    engine::Node* second = Pool().Get("Item", "plane", parent);
+    ASSERT_NE(first, second);
+    Pool().Recycle(second);
+    Pool().Recycle(first);
+    EXPECT_EQ(Pool().Get("Item", "plane", parent), second);
+    EXPECT_EQ(Pool().Get("Item", "plane", parent), first);
+    EXPECT_NE(Pool().Get("Item", "plane", parent), first);  // a third, new one
+}
+
+TEST_F(ObjectPoolTest, PositionsAreKeptUnlessReset) {
+    engine::Node* plane = Pool().Get("Item", "plane", parent);
+    plane->SetLocalPosition(engine::Vec3(4, 5, 6));
+    plane->SetLocalEulerAngles(engine::Vec3(0, 30, 0));
+    Pool().Recycle(plane, true);
+    EXPECT_EQ(plane->Parent(), Pool().PoolTrans());
+    engine::Node* kept = Pool().Get("Item", "plane", other);
+    EXPECT_EQ(kept->LocalPosition(), engine::Vec3(4, 5, 6));
+    Pool().Recycle(kept);
+    engine::Node* reset = Pool().Get("Item", "plane", other, true);
+    EXPECT_EQ(reset->LocalPosition(), engine::Vec3(0.0f));
+    EXPECT_NEAR(reset->LocalEulerAngles().y, 0, 1e-4);
+}
+
+TEST_F(ObjectPoolTest, TemplatesAreCachedByObjectNameAlone) {
+    ASSERT_NE(Pool().Get("Item", "worker", parent), nullptr);
+    // No group path now, and the file is gone: the cached template still serves.
+    std::filesystem::remove(assets_.File("Prefab/Item/worker.json"));
+    engine::LogCapture log;
+    engine::Node* second = Pool().Get("worker", parent);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->Name(), "worker(Clone)");
+    EXPECT_TRUE(log.Entries().empty());
+    // Without a group path the pool places it under its own holder.
+    EXPECT_EQ(Pool().Get("worker")->Parent(), Pool().PoolTrans());
+}
+
+TEST_F(ObjectPoolTest, MissingTemplatesAreLoggedAndGiveNothing) {
+    engine::LogCapture log;
+    EXPECT_EQ(Pool().Get("Item", "ghost", parent), nullptr);
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "Failed Load_UIPrefab from Prefab/Item/ghost"));
+}

@@ -1,0 +1,56 @@
+// One process writes the save and ends; a new process finds every value again.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include "engine/app/Engine.h"
+#include "shell/GameState.h"
+#include "shell/LocalSave.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// Runs `body` in a child process with its own engine over `saveDir`; its result is the exit code.
+int InChildProcess(const std::string& saveDir, const std::function<bool()>& body) {
+    pid_t child = fork();
+    if (child == 0) {
+        bool ok = false;
+        {
+            engine::Engine engine(engine::EngineConfig{"", saveDir});
+            ok = body();
+        }
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
+}
+
+}  // namespace
+
+TEST(SaveAcrossProcesses, EveryKindOfValueComesBack) {
+    TempDir dir;
+    int wrote = InChildProcess(dir.Path(), [] {
+        LocalSave::SetInt("CUR_WORLD_ID_KEY", 4);
+        LocalSave::SetFloat("TIMER", 12.375f);
+        LocalSave::SetString("NAME", "Flight deck ✈");
+        LocalSave::SetBool("IS_GUIDE", false);
+        LocalSave::SetEnum("STATE", GameState::GameOver);
+        LocalSave::SetDouble("Gold", 1.5e20);
+        LocalSave::SaveData();
+        return true;
+    });
+    ASSERT_EQ(wrote, 0);
+    int read = InChildProcess(dir.Path(), [] {
+        return LocalSave::GetInt("CUR_WORLD_ID_KEY", 1) == 4 &&
+               LocalSave::GetFloat("TIMER", 0) == 12.375f &&
+               LocalSave::GetString("NAME", "") == "Flight deck ✈" &&
+               !LocalSave::GetBool("IS_GUIDE", true) &&
+               LocalSave::GetEnum("STATE", GameState::None) == GameState::GameOver &&
+               LocalSave::GetString("Gold", "") == "1.5E+20" &&
+               LocalSave::GetDouble("Gold") == 1.5e20;
+    });
+    EXPECT_EQ(read, 0);
+}
