@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+#include "refdata/OrderedMap.h"
+#include "refdata/RefBase.h"
+#include "shell/EnumNames.h"
+
+// How a shop item is paid for.
+enum class UnLockType { None = 0, Gold = 1, Task = 2, Diamond = 3 };
+// What a shop item gives: seconds of income at once, or a boost.
+enum class ShopItemType { TimeWarp = 0, Boost = 1 };
+
+ENUM_NAMES(UnLockType, {UnLockType::None, "None"}, {UnLockType::Gold, "Gold"},
+           {UnLockType::Task, "Task"}, {UnLockType::Diamond, "Diamond"});
+ENUM_NAMES(ShopItemType, {ShopItemType::TimeWarp, "TimeWarp"}, {ShopItemType::Boost, "Boost"});
+
+// An item-shop offer: how it is paid, what it is, its price and its amount.
+class RefShop : public RefBase {
+  public:
+    int ItemId = 0;
+    ::UnLockType UnLockType = ::UnLockType{};
+    ::ShopItemType ShopItemType = ::ShopItemType{};
+    int Param = 0;
+    int Value = 0;
+    std::string Desc;
+
+    // Every row, in file order.
+    static OrderedMap<int, RefShop> cacheMap;
+
+    std::string GetFirstKeyName() const override { return "ItemId"; }
+    void LoadByLine(const CellMap& _value, int _line) override;
+    // The row, or nullptr after an error line.
+    static const RefShop* GetRef(int key);
+};
