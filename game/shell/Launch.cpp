@@ -4,6 +4,7 @@
 
 #include "engine/app/Display.h"
 #include "engine/core/Log.h"
+#include "refdata/RefDataMgr.h"
 #include "rewards/OfflineMgr.h"
 #include "shell/CoDelegator.h"
 #include "shell/GameStateMgr.h"
@@ -48,7 +49,7 @@ void Launch::Start() {
 
 void Launch::InitClient() {
     GameStateMgr::Instance().SwitchState(GameState::Loading);
-    // The reference tables load here.
+    RefDataMgr::InitBasic();
     InitLogic();
 }
 
