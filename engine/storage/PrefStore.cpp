@@ -105,28 +105,28 @@ bool PrefStore::Flush() {
 int PrefStore::GetInt(std::string_view key, int defaultValue) const {
     auto it = values_.find(key);
     if (it == values_.end()) return defaultValue;
-    const int* value = std::get_if<int>(&it->second);
+    const int* value = std::get_if<int>(&it->second.value);
     return value ? *value : defaultValue;
 }
 
 float PrefStore::GetFloat(std::string_view key, float defaultValue) const {
     auto it = values_.find(key);
     if (it == values_.end()) return defaultValue;
-    const float* value = std::get_if<float>(&it->second);
+    const float* value = std::get_if<float>(&it->second.value);
     return value ? *value : defaultValue;
 }
 
 std::string PrefStore::GetString(std::string_view key, const std::string& defaultValue) const {
     auto it = values_.find(key);
     if (it == values_.end()) return defaultValue;
-    const std::string* value = std::get_if<std::string>(&it->second);
+    const std::string* value = std::get_if<std::string>(&it->second.value);
     return value ? *value : defaultValue;
 }
 
 void PrefStore::SetInt(std::string_view key, int value) {
     auto it = values_.find(key);
     if (it != values_.end())
-        it->second = value;
+        it->second.Set(value);
     else
         values_.emplace(std::string(key), value);
 }
@@ -134,7 +134,7 @@ void PrefStore::SetInt(std::string_view key, int value) {
 void PrefStore::SetFloat(std::string_view key, float value) {
     auto it = values_.find(key);
     if (it != values_.end())
-        it->second = value;
+        it->second.Set(value);
     else
         values_.emplace(std::string(key), value);
 }
@@ -142,7 +142,7 @@ void PrefStore::SetFloat(std::string_view key, float value) {
 void PrefStore::SetString(std::string_view key, std::string value) {
     auto it = values_.find(key);
     if (it != values_.end())
-        it->second = std::move(value);
+        it->second.Set(std::move(value));
     else
         values_.emplace(std::string(key), std::move(value));
 }

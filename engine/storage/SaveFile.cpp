@@ -2,19 +2,28 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/core/Culture.h"
 
 namespace engine::savefile {
 namespace {
 
-std::uint64_t Fnv1a(std::string_view text) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (unsigned char c : text) {
-        hash ^= c;
-        hash *= 1099511628211ull;
+// A 64-bit checksum that takes eight bytes a step (a byte-wise hash was the slowest part of a
+// flush). It only has to catch damage, not resist an attacker.
+std::uint64_t Checksum(std::string_view text) {
+    std::uint64_t hash = 0x9E3779B97F4A7C15ull ^ text.size();
+    size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
+        hash ^= hash >> 32;
     }
-    return hash;
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, text.data() + i, text.size() - i);
+    hash = (hash ^ tail) * 0xC4CEB9FE1A85EC53ull;
+    return hash ^ (hash >> 29);
 }
 
 std::string Hex(std::uint64_t value) {
@@ -23,9 +32,19 @@ std::string Hex(std::uint64_t value) {
     return buffer;
 }
 
+bool NeedsEscape(char c) {
+    return c == '\\' || c == '\t' || c == '\n' || c == '\r';
+}
+
 void AppendEscaped(std::string& out, std::string_view text) {
-    for (char c : text) {
-        switch (c) {
+    for (;;) {
+        size_t special = 0;
+        while (special < text.size() && !NeedsEscape(text[special]))
+            ++special;
+        if (special == text.size()) special = std::string_view::npos;
+        out.append(text.substr(0, special));
+        if (special == std::string_view::npos) return;
+        switch (text[special]) {
             case '\\':
                 out += "\\\\";
                 break;
@@ -35,16 +54,19 @@ void AppendEscaped(std::string& out, std::string_view text) {
             case '\n':
                 out += "\\n";
                 break;
-            case '\r':
+            default:
                 out += "\\r";
                 break;
-            default:
-                out.push_back(c);
         }
+        text.remove_prefix(special + 1);
     }
 }
 
 bool Unescape(std::string_view text, std::string& out) {
+    if (text.find('\\') == std::string_view::npos) {
+        out.assign(text);
+        return true;
+    }
     out.clear();
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '\\') {
@@ -79,31 +101,40 @@ std::string FloatText(float value) {
 
 }  // namespace
 
+void EncodeLine(const std::string& key, const PrefValue& value, std::string& out) {
+    out.clear();
+    if (const int* i = std::get_if<int>(&value)) {
+        out += "i\t";
+        AppendEscaped(out, key);
+        out.push_back('\t');
+        out += std::to_string(*i);
+    } else if (const float* f = std::get_if<float>(&value)) {
+        out += "f\t";
+        AppendEscaped(out, key);
+        out.push_back('\t');
+        out += FloatText(*f);
+    } else {
+        out += "s\t";
+        AppendEscaped(out, key);
+        out.push_back('\t');
+        AppendEscaped(out, std::get<std::string>(value));
+    }
+    out.push_back('\n');
+}
+
 std::string Encode(const PrefMap& values) {
+    size_t size = kFormatLine.size() + 40;
+    for (const auto& [key, entry] : values) {
+        if (entry.line.empty()) EncodeLine(key, entry.value, entry.line);
+        size += entry.line.size();
+    }
     std::string out;
-    out.reserve(64 + values.size() * 32);
+    out.reserve(size);
     out += kFormatLine;
     out.push_back('\n');
-    for (const auto& [key, value] : values) {
-        if (const int* i = std::get_if<int>(&value)) {
-            out += "i\t";
-            AppendEscaped(out, key);
-            out.push_back('\t');
-            out += std::to_string(*i);
-        } else if (const float* f = std::get_if<float>(&value)) {
-            out += "f\t";
-            AppendEscaped(out, key);
-            out.push_back('\t');
-            out += FloatText(*f);
-        } else {
-            out += "s\t";
-            AppendEscaped(out, key);
-            out.push_back('\t');
-            AppendEscaped(out, std::get<std::string>(value));
-        }
-        out.push_back('\n');
-    }
-    out += "checksum\t" + Hex(Fnv1a(out)) + "\n";
+    for (const auto& [key, entry] : values)
+        out += entry.line;
+    out += "checksum\t" + Hex(Checksum(out)) + "\n";
     return out;
 }
 
@@ -121,7 +152,7 @@ DecodeResult Decode(std::string_view text) {
     std::string_view body = text.substr(0, lastStart + 1);
     std::string_view last = text.substr(lastStart + 1, text.size() - lastStart - 2);
     if (last.substr(0, 9) != "checksum\t") return {std::nullopt, "the file is truncated"};
-    if (last.substr(9) != Hex(Fnv1a(body))) return {std::nullopt, "bad checksum"};
+    if (last.substr(9) != Hex(Checksum(body))) return {std::nullopt, "bad checksum"};
 
     PrefMap values;
     std::string key, stringValue;
@@ -140,18 +171,18 @@ DecodeResult Decode(std::string_view text) {
             case 'i': {
                 int value = 0;
                 if (!culture::TryParseInt(raw, value)) return {std::nullopt, "malformed integer"};
-                values[key] = value;
+                values.emplace_hint(values.end(), std::move(key), value);
                 break;
             }
             case 'f': {
                 float value = 0;
                 if (!culture::TryParseFloat(raw, value)) return {std::nullopt, "malformed float"};
-                values[key] = value;
+                values.emplace_hint(values.end(), std::move(key), value);
                 break;
             }
             case 's':
                 if (!Unescape(raw, stringValue)) return {std::nullopt, "malformed string"};
-                values[key] = stringValue;
+                values.emplace_hint(values.end(), std::move(key), std::move(stringValue));
                 break;
             default:
                 return {std::nullopt, "unknown value kind"};

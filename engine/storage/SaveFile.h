@@ -9,7 +9,21 @@ namespace engine {
 
 // One stored preference: a 32-bit integer, a single-precision float or a string.
 using PrefValue = std::variant<int, float, std::string>;
-using PrefMap = std::map<std::string, PrefValue, std::less<>>;
+
+// A value with its line in the save text, kept between flushes so that a flush only encodes
+// what changed since the last one. An empty line means "encode again".
+struct PrefEntry {
+    PrefValue value;
+    mutable std::string line;
+
+    PrefEntry() = default;
+    PrefEntry(PrefValue v) : value(std::move(v)) {}  // NOLINT: values convert implicitly
+    void Set(PrefValue v) {
+        value = std::move(v);
+        line.clear();
+    }
+};
+using PrefMap = std::map<std::string, PrefEntry, std::less<>>;
 
 // The text form of a save: a format line, one line per key ("i", "f" or "s", the key and the
 // value, tab separated, with \\ \t \n \r escaped) and a closing checksum line over all the text
@@ -19,6 +33,8 @@ namespace savefile {
 inline constexpr std::string_view kFormatLine = "flightdeck-save 1";
 
 std::string Encode(const PrefMap& values);
+// The line of one value, ending in a line feed.
+void EncodeLine(const std::string& key, const PrefValue& value, std::string& out);
 
 // Why a text could not be read back; empty when it was read.
 struct DecodeResult {

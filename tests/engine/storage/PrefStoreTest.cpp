@@ -15,9 +15,9 @@ namespace {
 
 std::string GoodSave(int generation) {
     engine::PrefMap values;
-    values["gen"] = generation;
-    values["name"] = std::string("deck\tone\nline");
-    values["speed"] = 1.5f;
+    values["gen"].Set(generation);
+    values["name"].Set(std::string("deck\tone\nline"));
+    values["speed"].Set(1.5f);
     return engine::savefile::Encode(values);
 }
 
