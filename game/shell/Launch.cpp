@@ -7,6 +7,7 @@
 #include "refdata/RefDataMgr.h"
 #include "rewards/OfflineMgr.h"
 #include "shell/CoDelegator.h"
+#include "shell/CrashHook.h"
 #include "shell/GameStateMgr.h"
 #include "shell/LocalSave.h"
 #include "shell/ManagerOrder.h"
@@ -35,6 +36,7 @@ void Launch::OnCreate() {
     engine::Display::SetSwapInterval(1);
     GetNode().GetOrAddComponent<CoDelegator>();
     GetNode().GetOrAddComponent<SoundMgr>();
+    GetNode().GetOrAddComponent<CrashHook>();
 }
 
 void Launch::Start() {

@@ -3,10 +3,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <exception>
 #include <functional>
 
 #include "engine/app/Engine.h"
+#include "engine/core/Log.h"
 #include "shell/GameState.h"
+#include "shell/Launch.h"
 #include "shell/LocalSave.h"
 #include "support/TempDir.h"
 
@@ -52,5 +55,23 @@ TEST(SaveAcrossProcesses, EveryKindOfValueComesBack) {
                LocalSave::GetString("Gold", "") == "1.5E+20" &&
                LocalSave::GetDouble("Gold") == 1.5e20;
     });
+    EXPECT_EQ(read, 0);
+}
+
+// A process that dies of an unhandled failure after start-up still leaves what it had in memory.
+TEST(SaveAcrossProcesses, AnUnhandledFailureFlushesTheStore) {
+    TempDir dir;
+    pid_t child = fork();
+    if (child == 0) {
+        engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
+        engine::Engine engine(engine::EngineConfig{"", dir.Path()});
+        engine.GetScene().CreateNode("Launch")->AddComponent<Launch>();
+        LocalSave::SetInt("LEVEL", 9);
+        std::terminate();
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    int read = InChildProcess(dir.Path(), [] { return LocalSave::GetInt("LEVEL", 0) == 9; });
     EXPECT_EQ(read, 0);
 }
