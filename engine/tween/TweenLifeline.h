@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+
+// Put on every node a tween is bound to: when the node is destroyed its tweens die before the
+// node's memory goes.
+class TweenLifeline : public Component {
+  protected:
+    void OnDestroy() override { Tweens::NodeDestroyed(&GetNode()); }
+};
+
+}  // namespace engine

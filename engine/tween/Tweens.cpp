@@ -1,0 +1,255 @@
+#include "engine/tween/Tween.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/scene/Node.h"
+#include "engine/tween/TweenLifeline.h"
+
+namespace engine {
+namespace {
+
+struct Record {
+    std::uint64_t id = 0;
+    std::unique_ptr<TweenAction> action;
+    float duration = 0;
+    float elapsed = 0;
+    Ease ease = kDefaultEase;
+    const void* target = nullptr;
+    const Node* boundNode = nullptr;
+    bool unscaled = false;
+    bool paused = false;
+    bool started = false;
+    bool dead = false;
+    std::function<void()> onComplete;
+    std::function<void()> onUpdate;
+};
+
+struct State {
+    std::vector<std::unique_ptr<Record>> records;  // in creation order
+    std::unordered_map<std::uint64_t, Record*> byId;
+    std::uint64_t nextId = 1;
+    bool stepping = false;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+Record* Find(std::uint64_t id) {
+    auto& byId = S().byId;
+    auto it = byId.find(id);
+    return it == byId.end() || it->second->dead ? nullptr : it->second;
+}
+
+float Progress(const Record& record) {
+    return record.duration > 0 ? std::min(1.0f, record.elapsed / record.duration) : 1.0f;
+}
+
+void Finish(Record& record) {
+    record.dead = true;
+    if (record.onComplete) {
+        // Moved out first: the callback may start tweens that reallocate the list.
+        auto callback = std::move(record.onComplete);
+        callback();
+    }
+}
+
+void JumpToEnd(Record& record) {
+    if (!record.started) {
+        record.started = true;
+        record.action->Begin();
+    }
+    record.elapsed = record.duration;
+    record.action->Apply(1.0f);
+}
+
+// Drops dead records; their callbacks are destroyed after the list is consistent again.
+void Compact() {
+    State& state = S();
+    std::vector<std::unique_ptr<Record>> dead;
+    auto keep = std::stable_partition(state.records.begin(), state.records.end(),
+                                      [](const auto& record) { return !record->dead; });
+    for (auto it = keep; it != state.records.end(); ++it) {
+        state.byId.erase((*it)->id);
+        dead.push_back(std::move(*it));
+    }
+    state.records.erase(keep, state.records.end());
+}
+
+template <typename Visit>
+int ForTarget(const void* target, Visit visit) {
+    if (!target) return 0;
+    int touched = 0;
+    auto& records = S().records;
+    for (size_t i = 0; i < records.size(); ++i) {
+        Record& record = *records[i];
+        if (record.dead || record.target != target) continue;
+        visit(record);
+        ++touched;
+    }
+    return touched;
+}
+
+}  // namespace
+
+bool Tween::IsActive() const {
+    return Find(id_) != nullptr;
+}
+
+bool Tween::IsPlaying() const {
+    Record* record = Find(id_);
+    return record && !record->paused;
+}
+
+Tween& Tween::SetEase(Ease ease) {
+    if (Record* record = Find(id_)) record->ease = ease;
+    return *this;
+}
+
+Tween& Tween::SetUnscaled(bool unscaled) {
+    if (Record* record = Find(id_)) record->unscaled = unscaled;
+    return *this;
+}
+
+Tween& Tween::OnComplete(std::function<void()> callback) {
+    if (Record* record = Find(id_)) record->onComplete = std::move(callback);
+    return *this;
+}
+
+Tween& Tween::OnUpdate(std::function<void()> callback) {
+    if (Record* record = Find(id_)) record->onUpdate = std::move(callback);
+    return *this;
+}
+
+Tween& Tween::SetTarget(const void* target) {
+    if (Record* record = Find(id_)) record->target = target;
+    return *this;
+}
+
+Tween& Tween::BindTo(Node& node) {
+    Record* record = Find(id_);
+    if (!record) return *this;
+    if (node.IsDestroyed()) {
+        record->dead = true;
+        return *this;
+    }
+    node.GetOrAddComponent<TweenLifeline>();
+    record->boundNode = &node;
+    if (!record->target) record->target = &node;
+    return *this;
+}
+
+void Tween::Kill(bool complete) {
+    Record* record = Find(id_);
+    if (!record) return;
+    if (!complete) {
+        record->dead = true;
+        return;
+    }
+    JumpToEnd(*record);
+    Finish(*record);
+}
+
+void Tween::Pause() {
+    if (Record* record = Find(id_)) record->paused = true;
+}
+
+void Tween::Play() {
+    if (Record* record = Find(id_)) record->paused = false;
+}
+
+float Tween::Duration() const {
+    Record* record = Find(id_);
+    return record ? record->duration : 0.0f;
+}
+
+float Tween::Elapsed() const {
+    Record* record = Find(id_);
+    return record ? record->elapsed : 0.0f;
+}
+
+Tween Tweens::Start(std::unique_ptr<TweenAction> action, float duration) {
+    if (!action) return Tween();
+    State& state = S();
+    auto record = std::make_unique<Record>();
+    record->id = state.nextId++;
+    record->action = std::move(action);
+    record->duration = duration > 0 ? duration : 0.0f;
+    state.byId[record->id] = record.get();
+    Tween handle(record->id);
+    state.records.push_back(std::move(record));
+    return handle;
+}
+
+Tween Tweens::Value(float from, float to, float duration, std::function<void(float)> onValue) {
+    return To([from] { return from; },
+              [onValue = std::move(onValue)](const float& value) {
+                  if (onValue) onValue(value);
+              },
+              to, duration);
+}
+
+int Tweens::KillAll(const void* target, bool complete) {
+    std::vector<std::uint64_t> ids;
+    ForTarget(target, [&](Record& record) { ids.push_back(record.id); });
+    // By id: completions may start or kill other tweens.
+    for (std::uint64_t id : ids)
+        Tween(id).Kill(complete);
+    return static_cast<int>(ids.size());
+}
+
+int Tweens::PauseAll(const void* target) {
+    return ForTarget(target, [](Record& record) { record.paused = true; });
+}
+
+int Tweens::PlayAll(const void* target) {
+    return ForTarget(target, [](Record& record) { record.paused = false; });
+}
+
+bool Tweens::IsTweening(const void* target) {
+    return ForTarget(target, [](Record&) {}) > 0;
+}
+
+int Tweens::ActiveCount() {
+    const auto& records = S().records;
+    return static_cast<int>(std::count_if(records.begin(), records.end(),
+                                          [](const auto& record) { return !record->dead; }));
+}
+
+void Tweens::Step(float scaledSeconds, float unscaledSeconds) {
+    State& state = S();
+    if (state.stepping) return;  // a callback stepping again would run callbacks twice
+    state.stepping = true;
+    size_t count = state.records.size();
+    for (size_t i = 0; i < count; ++i) {
+        Record& record = *state.records[i];
+        if (record.dead || record.paused) continue;
+        if (!record.started) {
+            record.started = true;
+            record.action->Begin();
+        }
+        record.elapsed += record.unscaled ? unscaledSeconds : scaledSeconds;
+        float progress = Progress(record);
+        record.action->Apply(Evaluate(record.ease, progress));
+        if (record.onUpdate) record.onUpdate();
+        if (progress >= 1.0f && !record.dead) Finish(record);
+    }
+    Compact();
+    state.stepping = false;
+}
+
+void Tweens::Clear() {
+    State& state = S();
+    for (auto& record : state.records)
+        record->dead = true;
+    if (!state.stepping) Compact();
+}
+
+void Tweens::NodeDestroyed(const Node* node) {
+    for (auto& record : S().records)
+        if (record->boundNode == node) record->dead = true;
+}
+
+}  // namespace engine
