@@ -224,6 +224,12 @@ void Node::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->node_ = this;
     components_.push_back(std::move(component));
+    if (destroyed_) {
+        // Added to a node that is already gone (by a hook of its own destruction): it never runs
+        // and is freed with the node.
+        raw->destroyed_ = true;
+        return;
+    }
     scene_->Register(raw);
     if (scene_->createBatchDepth_ > 0) {
         scene_->pendingCreate_.push_back(raw);

@@ -43,8 +43,12 @@ Record* Find(std::uint64_t id) {
     return it == byId.end() || it->second->dead ? nullptr : it->second;
 }
 
+// Sums of frame times fall a hair short of the duration; that must not cost a frame.
+constexpr float kTimeTolerance = 1e-4f;
+
 float Progress(const Record& record) {
-    return record.duration > 0 ? std::min(1.0f, record.elapsed / record.duration) : 1.0f;
+    if (record.elapsed >= record.duration - kTimeTolerance) return 1.0f;
+    return record.elapsed / record.duration;
 }
 
 void Finish(Record& record) {

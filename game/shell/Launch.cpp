@@ -35,6 +35,7 @@ void Launch::OnCreate() {
     engine::Display::SetKeepScreenOn(true);
     engine::Display::SetSwapInterval(1);
     GetNode().GetOrAddComponent<CoDelegator>();
+    if (GetNode().IsDestroyed()) return;  // a duplicate start-up object, removed by its runner
     GetNode().GetOrAddComponent<SoundMgr>();
     GetNode().GetOrAddComponent<CrashHook>();
 }

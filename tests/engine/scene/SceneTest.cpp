@@ -42,8 +42,8 @@ class Recorder : public Component {
 }  // namespace
 
 TEST(Scene, LifecycleHooksRunInOrder) {
+    std::vector<std::string> journal;  // outlives the scene, whose teardown still reports
     Scene scene;
-    std::vector<std::string> journal;
     Node* node = scene.CreateNode("a");
     node->AddComponent<Recorder>(journal, "a");
     EXPECT_EQ(journal, (std::vector<std::string>{"a:create", "a:enable"}));
@@ -66,8 +66,8 @@ TEST(Scene, LifecycleHooksRunInOrder) {
 }
 
 TEST(Scene, InactiveParentsSilenceTheirSubtree) {
+    std::vector<std::string> journal;  // outlives the scene, whose teardown still reports
     Scene scene;
-    std::vector<std::string> journal;
     Node* parent = scene.CreateNode("parent");
     Node* child = scene.CreateNode("child", parent);
     child->AddComponent<Recorder>(journal, "child");
@@ -83,8 +83,8 @@ TEST(Scene, InactiveParentsSilenceTheirSubtree) {
 }
 
 TEST(Scene, ComponentsAddedDuringAFrameStartNextFrame) {
+    std::vector<std::string> journal;  // outlives the scene, whose teardown still reports
     Scene scene;
-    std::vector<std::string> journal;
     Node* node = scene.CreateNode("a");
     auto* first = node->AddComponent<Recorder>(journal, "a");
     bool added = false;
@@ -103,8 +103,8 @@ TEST(Scene, ComponentsAddedDuringAFrameStartNextFrame) {
 }
 
 TEST(Scene, DestroyingDuringUpdateIsSafe) {
+    std::vector<std::string> journal;  // outlives the scene, whose teardown still reports
     Scene scene;
-    std::vector<std::string> journal;
     Node* victim = scene.CreateNode("victim");
     victim->AddComponent<Recorder>(journal, "victim");
     Node* killer = scene.CreateNode("killer");
@@ -181,4 +181,16 @@ TEST(Scene, EulerAnglesRoundTrip) {
     // A yaw-only rotation turns +Z towards +X (clockwise seen from above).
     Vec3 turned = engine::QuatFromEuler(Vec3(0, 90, 0)) * Vec3(0, 0, 1);
     EXPECT_NEAR(turned.x, 1, 1e-5);
+}
+
+TEST(Scene, ComponentsAddedToADestroyedNodeNeverRun) {
+    std::vector<std::string> journal;
+    Scene scene;
+    Node* node = scene.CreateNode("doomed");
+    node->Destroy();
+    node->AddComponent<Recorder>(journal, "late");
+    scene.Update();
+    scene.Update();
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(scene.LiveComponentCount(), 0);
 }

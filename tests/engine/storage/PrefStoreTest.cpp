@@ -85,7 +85,7 @@ TEST(PrefStore, DamagedSavesFallBack) {
         {"truncated mid-line", good.substr(0, good.size() / 2)},
         {"checksum line cut", good.substr(0, good.size() - 5)},
         {"bad checksum", badChecksum},
-        {"random bytes", std::string("\x89\x01\xff\xfe garbage \x00\x13 more", 24)},
+        {"random bytes", std::string("\x89\x01\xff\xfe garbage \x00\x13 more", 20)},
         {"unknown format line", "flightdeck-save 99\n" + good.substr(good.find('\n') + 1)},
         {"no line ends", "flightdeck-save 1"},
     };

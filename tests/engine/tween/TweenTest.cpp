@@ -280,7 +280,6 @@ TEST_F(TweenTest, PathsPassTheirWaypointsAndFaceTheWayTheyGo) {
     }
     for (float distance : nearest)
         EXPECT_LT(distance, 0.2f);
-    Tweens::Step(0.01f, 0.01f);  // the float sum of the steps falls just short of 4 s
     EXPECT_FALSE(path.IsActive());
     ExpectNear(node_->Position(), waypoints.back());
 }

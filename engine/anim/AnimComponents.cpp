@@ -1,0 +1,137 @@
+#include "engine/anim/AnimComponents.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/NavAgent.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/Trail.h"
+#include "engine/core/Log.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/resources/JsonParams.h"
+
+namespace engine {
+namespace {
+
+void ReadParameters(const nlohmann::json& params, Animator& animator) {
+    auto it = params.find("parameters");
+    if (it == params.end()) return;
+    if (!it->is_object()) {
+        Log::Warning("Animator \"parameters\" is not an object of names and values");
+        return;
+    }
+    for (const auto& [name, value] : it->items()) {
+        if (value.is_boolean())
+            animator.SetBool(name, value.get<bool>());
+        else if (value.is_number())
+            animator.SetFloat(name, value.get<float>());
+        else
+            Log::Warning("Animator parameter \"" + name + "\" is neither a number nor true/false");
+    }
+}
+
+void ReadEvents(const nlohmann::json& params, Animator& animator) {
+    auto it = params.find("events");
+    if (it == params.end()) return;
+    if (!it->is_array()) {
+        Log::Warning("Animator \"events\" is not a list");
+        return;
+    }
+    for (const auto& spec : *it) {
+        Animator::EventRule rule;
+        rule.event = params::String(spec, "event", "");
+        rule.after = std::max(0.0f, params::Float(spec, "after", 0));
+        if (spec.contains("trigger")) {
+            rule.when = Animator::EventRule::When::Trigger;
+            rule.parameter = params::String(spec, "trigger", "");
+        } else if (spec.contains("bool")) {
+            rule.when = Animator::EventRule::When::Bool;
+            rule.parameter = params::String(spec, "bool", "");
+            rule.value = params::Bool(spec, "value", true);
+        } else if (params::Bool(spec, "enable", false)) {
+            rule.when = Animator::EventRule::When::Enable;
+        } else {
+            Log::Warning("Animator event \"" + rule.event + "\" names no trigger, bool or enable");
+            continue;
+        }
+        if (rule.event.empty() ||
+            (rule.when != Animator::EventRule::When::Enable && rule.parameter.empty())) {
+            Log::Warning("Animator event rule without an event or a parameter name");
+            continue;
+        }
+        animator.AddRule(std::move(rule));
+    }
+}
+
+std::unique_ptr<Animator> AnimatorFromParams(const nlohmann::json& params) {
+    auto animator = std::make_unique<Animator>();
+    animator->speed = params::Float(params, "speed", animator->speed);
+    animator->unscaled = params::Bool(params, "unscaled", animator->unscaled);
+    ReadParameters(params, *animator);
+    ReadEvents(params, *animator);
+    return animator;
+}
+
+std::unique_ptr<ParticleSystem> ParticleSystemFromParams(const nlohmann::json& params) {
+    auto system = std::make_unique<ParticleSystem>();
+    ParticleSystem::Settings& s = system->settings;
+    s.duration = std::max(0.0f, params::Float(params, "duration", s.duration));
+    s.loop = params::Bool(params, "loop", s.loop);
+    s.playOnEnable = params::Bool(params, "playOnEnable", s.playOnEnable);
+    s.rate = std::max(0.0f, params::Float(params, "rate", s.rate));
+    s.burst = std::max(0, params::Int(params, "burst", s.burst));
+    s.lifetime = std::max(0.01f, params::Float(params, "lifetime", s.lifetime));
+    s.speed = params::Float(params, "speed", s.speed);
+    s.speedSpread = params::Float(params, "speedSpread", s.speedSpread);
+    s.direction = params::Vector3(params, "direction", s.direction);
+    s.spread = params::Float(params, "spread", s.spread);
+    s.radius = std::max(0.0f, params::Float(params, "radius", s.radius));
+    s.gravity = params::Vector3(params, "gravity", s.gravity);
+    s.startSize = params::Float(params, "startSize", s.startSize);
+    s.endSize = params::Float(params, "endSize", s.endSize);
+    s.startColor = params::Color(params, "startColor", s.startColor);
+    s.endColor = params::Color(params, "endColor", s.endColor);
+    s.maxParticles = std::clamp(params::Int(params, "maxParticles", s.maxParticles), 0, 10000);
+    s.unscaled = params::Bool(params, "unscaled", s.unscaled);
+    return system;
+}
+
+std::unique_ptr<Trail> TrailFromParams(const nlohmann::json& params) {
+    auto trail = std::make_unique<Trail>();
+    trail->time = std::max(0.0f, params::Float(params, "time", trail->time));
+    trail->startWidth = params::Float(params, "startWidth", trail->startWidth);
+    trail->endWidth = params::Float(params, "endWidth", trail->endWidth);
+    trail->startColor = params::Color(params, "startColor", trail->startColor);
+    trail->endColor = params::Color(params, "endColor", trail->endColor);
+    trail->minVertexDistance = params::Float(params, "minVertexDistance", trail->minVertexDistance);
+    trail->emitting = params::Bool(params, "emitting", trail->emitting);
+    trail->unscaled = params::Bool(params, "unscaled", trail->unscaled);
+    return trail;
+}
+
+std::unique_ptr<NavAgent> NavAgentFromParams(const nlohmann::json& params) {
+    auto agent = std::make_unique<NavAgent>();
+    agent->speed = params::Float(params, "speed", agent->speed);
+    agent->isStopped = params::Bool(params, "stopped", agent->isStopped);
+    agent->SetEnabled(params::Bool(params, "enabled", true));
+    return agent;
+}
+
+template <typename T>
+void Register(const char* type, std::unique_ptr<T> (*make)(const nlohmann::json&)) {
+    ComponentRegistry::Register(type,
+                                [make](const nlohmann::json& params) -> std::unique_ptr<Component> {
+                                    return make(params);
+                                });
+}
+
+}  // namespace
+
+void RegisterAnimComponents() {
+    Register<Animator>("Animator", &AnimatorFromParams);
+    Register<ParticleSystem>("ParticleSystem", &ParticleSystemFromParams);
+    Register<Trail>("Trail", &TrailFromParams);
+    Register<NavAgent>("NavAgent", &NavAgentFromParams);
+}
+
+}  // namespace engine

@@ -1,0 +1,177 @@
+#include "engine/anim/ParticleSystem.h"
+
+#include <algorithm>
+
+#include "engine/anim/WorldDrawLists.h"
+#include "engine/render/DrawList2D.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+namespace {
+
+std::vector<ParticleSystem*>& Registry() {
+    static std::vector<ParticleSystem*> systems;
+    return systems;
+}
+
+std::uint32_t nextSeed = 1;
+
+}  // namespace
+
+void ParticleSystem::OnEnable() {
+    if (!registered_) Registry().push_back(this);
+    registered_ = true;
+    random_.seed(nextSeed++);
+    if (settings.playOnEnable) PlayOwn();
+}
+
+void ParticleSystem::OnDisable() {
+    // Hidden effects keep nothing: shown again they start clean.
+    particles_.clear();
+    playing_ = emitting_ = false;
+    std::erase(Registry(), this);
+    registered_ = false;
+}
+
+void ParticleSystem::Play() {
+    for (ParticleSystem* system : GetNode().GetComponentsInChildren<ParticleSystem>())
+        system->PlayOwn();
+}
+
+void ParticleSystem::Stop(bool clear) {
+    std::vector<ParticleSystem*> systems = GetNode().GetComponentsInChildren<ParticleSystem>();
+    for (ParticleSystem* system : systems)
+        system->StopOwn(clear);
+    // A cleared system is done at once.
+    for (ParticleSystem* system : systems)
+        if (system->playing_ && system->particles_.empty() && !system->emitting_) {
+            system->playing_ = false;
+            system->NotifyStopped();
+        }
+}
+
+void ParticleSystem::PlayOwn() {
+    if (!IsActiveAndEnabled()) return;
+    particles_.clear();
+    time_ = 0;
+    toEmit_ = 0;
+    playing_ = emitting_ = true;
+    Emit(settings.burst);
+}
+
+void ParticleSystem::StopOwn(bool clear) {
+    emitting_ = false;
+    if (clear) particles_.clear();
+}
+
+void ParticleSystem::Emit(int count) {
+    count = std::min(count, settings.maxParticles - static_cast<int>(particles_.size()));
+    if (count <= 0) return;
+    const Node& node = GetNode();
+    Vec3 origin = node.Position();
+    Vec3 axis = settings.direction;
+    axis = glm::dot(axis, axis) > 0 ? glm::normalize(node.Rotation() * axis) : Vec3(0, 1, 0);
+    Vec3 side = glm::normalize(glm::abs(axis.y) < 0.99f ? glm::cross(axis, Vec3(0, 1, 0))
+                                                        : glm::cross(axis, Vec3(1, 0, 0)));
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    float cosSpread = std::cos(glm::radians(std::clamp(settings.spread, 0.0f, 180.0f)));
+    for (int i = 0; i < count; ++i) {
+        // Uniform over the cap of the cone.
+        float cosAngle = 1 - unit(random_) * (1 - cosSpread);
+        float turn = unit(random_) * glm::two_pi<float>();
+        Quat around = glm::angleAxis(turn, axis);
+        Vec3 direction =
+            glm::angleAxis(std::acos(std::clamp(cosAngle, -1.0f, 1.0f)), around * side) * axis;
+        float speed = settings.speed + settings.speedSpread * (unit(random_) * 2 - 1);
+        Vec3 start = origin;
+        if (settings.radius > 0) start += direction * (settings.radius * unit(random_));
+        particles_.push_back({start, direction * speed, 0.0f, std::max(1e-3f, settings.lifetime)});
+    }
+}
+
+bool ParticleSystem::Advance(float seconds) {
+    if (!playing_) return false;
+    for (size_t i = 0; i < particles_.size();) {
+        Particle& particle = particles_[i];
+        particle.age += seconds;
+        if (particle.age >= particle.lifetime) {
+            particle = particles_.back();
+            particles_.pop_back();
+            continue;
+        }
+        particle.velocity += settings.gravity * seconds;
+        particle.position += particle.velocity * seconds;
+        ++i;
+    }
+    if (emitting_) {
+        float emitTime = seconds;
+        time_ += seconds;
+        if (!settings.loop && time_ >= settings.duration) {
+            emitTime -= time_ - settings.duration;
+            emitting_ = false;
+        }
+        toEmit_ += std::max(0.0f, settings.rate) * std::max(0.0f, emitTime);
+        int whole = static_cast<int>(toEmit_);
+        toEmit_ -= static_cast<float>(whole);
+        Emit(whole);
+    }
+    if (emitting_ || !particles_.empty()) return false;
+    playing_ = false;
+    return true;
+}
+
+void ParticleSystem::NotifyStopped() {
+    std::vector<ParticleStoppedListener*> listeners;
+    std::vector<Component*> owners;
+    for (const auto& component : GetNode().Components())
+        if (auto* listener = dynamic_cast<ParticleStoppedListener*>(component.get())) {
+            listeners.push_back(listener);
+            owners.push_back(component.get());
+        }
+    for (size_t i = 0; i < listeners.size(); ++i)
+        if (!owners[i]->IsDestroyed()) listeners[i]->OnParticleSystemStopped();
+    if (onStopped_ && !IsDestroyed()) {
+        auto callback = onStopped_;  // the callback may replace itself
+        callback();
+    }
+}
+
+void ParticleSystem::StepAll(float scaledSeconds, float unscaledSeconds) {
+    std::vector<ParticleSystem*> stopped;
+    for (ParticleSystem* system : Registry())
+        if (system->Advance(system->settings.unscaled ? unscaledSeconds : scaledSeconds))
+            stopped.push_back(system);
+    // Listeners may recycle, hide or destroy effects; destroyed ones are still in memory until
+    // the scene's next frame ends.
+    for (ParticleSystem* system : stopped)
+        if (!system->IsDestroyed()) system->NotifyStopped();
+}
+
+int ParticleSystem::LiveCount() {
+    return static_cast<int>(Registry().size());
+}
+
+void ParticleSystem::Draw(const Mat4& viewProjection, std::uint32_t layerMask, DrawList2D& out) {
+    ViewAxes axes = AxesOf(viewProjection);
+    int texture = 0;
+    static const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    for (const ParticleSystem* system : Registry()) {
+        int layer = system->GetNode().Layer();
+        if (system->particles_.empty() || layer < 0 || layer > 31 || !(layerMask & (1u << layer)))
+            continue;
+        if (texture == 0) texture = SoftDotTexture();
+        const Settings& s = system->settings;
+        for (const Particle& particle : system->particles_) {
+            float t = particle.age / particle.lifetime;
+            float half = 0.5f * (s.startSize + (s.endSize - s.startSize) * t);
+            Vec4 color = glm::mix(s.startColor, s.endColor, t);
+            Vec3 right = axes.right * half, up = axes.up * half;
+            const Vec3 corners[4] = {particle.position - right - up, particle.position + right - up,
+                                     particle.position + right + up,
+                                     particle.position - right + up};
+            out.AddQuad(corners, uvs, color, texture);
+        }
+    }
+}
+
+}  // namespace engine
