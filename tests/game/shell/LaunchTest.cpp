@@ -121,11 +121,12 @@ TEST_F(LaunchTest, ASecondLaunchDoesNotStartTheGameAgain) {
     engine::LogCapture log;
     engine::Node* second = GetScene().CreateNode("Launch2");
     second->AddComponent<Launch>();
-    RunFrames(2);
-    EXPECT_EQ(counter.startBattle, 1);
     // Its own routine runner is a duplicate: it removes itself and its object with the warning.
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "has instance destory CoDelegator"));
     EXPECT_TRUE(second->IsDestroyed());
+    RunFrames(2);
+    EXPECT_EQ(counter.startBattle, 1);
+    EXPECT_EQ(GetScene().Find("Launch2"), nullptr);
     EXPECT_EQ(&CoDelegator::Instance(), launch->GetNode().GetComponent<CoDelegator>());
 }
 
