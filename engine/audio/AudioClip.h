@@ -10,7 +10,9 @@ struct AudioClip {
     int sampleRate = 44100;
     std::vector<float> samples;
 
-    float Length() const { return sampleRate > 0 ? static_cast<float>(samples.size()) / sampleRate : 0; }
+    float Length() const {
+        return sampleRate > 0 ? static_cast<float>(samples.size()) / sampleRate : 0;
+    }
 };
 
 }  // namespace engine
