@@ -26,6 +26,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
                 line.error = "--frames needs a whole number, not " + text;
         } else if (arg == "--save-dir") {
             if (!value(line.saveDir)) break;
+        } else if (arg == "--screenshot") {
+            if (!value(line.screenshot)) break;
         } else if (arg == "--assets") {
             if (!value(line.assetsDir)) break;
         } else if (arg == "--size") {
@@ -47,6 +49,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
 }
 
 const char* Usage() {
-    return "usage: flightdeck [--size WxH] [--save-dir DIR] [--assets DIR]\n"
+    return "usage: flightdeck [--size WxH] [--frames N] [--screenshot FILE.png] [--save-dir DIR] "
+           "[--assets DIR]\n"
            "       flightdeck --headless --frames N [--save-dir DIR] [--assets DIR]\n";
 }

@@ -4,7 +4,8 @@
 // What the command line asks of a run.
 struct CommandLine {
     bool headless = false;
-    int frames = 0;  // headless: frames to run
+    int frames = 0;          // frames to run (headless: required; window: 0 runs until closed)
+    std::string screenshot;  // window: PNG of the last frame (with --frames, else frame 60)
     std::string saveDir;
     std::string assetsDir;
     int width = 0, height = 0;  // desktop window size; 0 keeps the default

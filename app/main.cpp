@@ -1,8 +1,9 @@
 #include <cstdio>
 
 #include "CommandLine.h"
+#include "DesktopRun.h"
 #include "HeadlessRun.h"
-#include "engine/core/Log.h"
+#include "shell/GameStart.h"
 
 int main(int argc, char** argv) {
     CommandLine line = ParseCommandLine(argc, argv);
@@ -14,9 +15,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "flightdeck: %s\n%s", line.error.c_str(), Usage());
         return 2;
     }
-    if (!line.headless) {
-        engine::Log::Info("The desktop window is not part of this build yet: running headless");
-        if (line.frames == 0) line.frames = 600;
-    }
-    return RunHeadless(line);
+    if (line.headless) return RunHeadless(line);
+    return RunDesktop(line, DesktopScene{StartGame, nullptr});
 }

@@ -79,6 +79,9 @@ bool ToVector2(const nlohmann::json& value, Vec2& out) {
 bool ToVector3(const nlohmann::json& value, Vec3& out) {
     return ToVector<3>(value, out);
 }
+bool ToVector4(const nlohmann::json& value, Vec4& out) {
+    return ToVector<4>(value, out);
+}
 
 Vec2 Vector2(const nlohmann::json& object, std::string_view key, const Vec2& fallback) {
     const auto* value = Find(object, key);
@@ -93,6 +96,14 @@ Vec3 Vector3(const nlohmann::json& object, std::string_view key, const Vec3& fal
     if (!value) return fallback;
     Vec3 out = fallback;
     if (!ToVector3(*value, out)) WarnShape(key, "[x, y, z]");
+    return out;
+}
+
+Vec4 Vector4(const nlohmann::json& object, std::string_view key, const Vec4& fallback) {
+    const auto* value = Find(object, key);
+    if (!value) return fallback;
+    Vec4 out = fallback;
+    if (!ToVector4(*value, out)) WarnShape(key, "[x, y, z, w]");
     return out;
 }
 
@@ -118,14 +129,7 @@ Vec4 Color(const nlohmann::json& object, std::string_view key, const Vec4& fallb
         Vec3 rgb;
         if (ToVector3(*value, rgb)) return Vec4(rgb, 1.0f);
     }
-    if (value->is_array() && value->size() == 4) {
-        bool numbers = true;
-        for (const auto& channel : *value)
-            numbers = numbers && channel.is_number();
-        if (numbers)
-            return Vec4((*value)[0].get<float>(), (*value)[1].get<float>(),
-                        (*value)[2].get<float>(), (*value)[3].get<float>());
-    }
+    if (value->is_array() && value->size() == 4 && ToVector4(*value, out)) return out;
     WarnShape(key, "a colour (\"#RRGGBB[AA]\" or [r, g, b(, a)])");
     return fallback;
 }

@@ -1,0 +1,120 @@
+#include "engine/platform/desktop/DesktopWindow.h"
+
+#include <GLFW/glfw3.h>
+
+#include "engine/app/Display.h"
+#include "engine/app/Engine.h"
+#include "engine/app/Screen.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+namespace {
+
+int openWindows = 0;
+
+void OnGlfwError(int code, const char* description) {
+    Log::Error("GLFW error " + std::to_string(code) + ": " + description);
+}
+
+}  // namespace
+
+DesktopWindow& DesktopWindow::From(GLFWwindow* window) {
+    return *static_cast<DesktopWindow*>(glfwGetWindowUserPointer(window));
+}
+
+bool DesktopWindow::Open(const WindowOptions& options) {
+    glfwSetErrorCallback(OnGlfwError);
+    if (openWindows == 0 && !glfwInit()) {
+        Log::Error("No window: GLFW cannot start (is there a display?)");
+        return false;
+    }
+    ++openWindows;
+    glfwDefaultWindowHints();
+    glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+    glfwWindowHint(GLFW_DEPTH_BITS, 24);
+    glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
+    window_ =
+        glfwCreateWindow(options.width, options.height, options.title.c_str(), nullptr, nullptr);
+    if (!window_) {
+        // Some drivers only offer OpenGL ES through EGL.
+        glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
+        window_ = glfwCreateWindow(options.width, options.height, options.title.c_str(), nullptr,
+                                   nullptr);
+    }
+    if (!window_) {
+        Log::Error("No window: no OpenGL ES 3.0 context");
+        return false;
+    }
+    glfwMakeContextCurrent(window_);
+    glfwSetWindowUserPointer(window_, this);
+    glfwSetFramebufferSizeCallback(window_,
+                                   [](GLFWwindow* w, int, int) { From(w).UpdateScreen(); });
+    glfwSetWindowSizeCallback(window_, [](GLFWwindow* w, int, int) { From(w).UpdateScreen(); });
+    glfwSetCursorPosCallback(window_, [](GLFWwindow* w, double x, double y) {
+        float px, py;
+        From(w).ToPixels(x, y, px, py);
+        Input::FeedMouseMove(Vec2(px, py));
+    });
+    glfwSetMouseButtonCallback(window_, [](GLFWwindow* w, int button, int action, int) {
+        if (button != GLFW_MOUSE_BUTTON_LEFT) return;
+        double x, y;
+        glfwGetCursorPos(w, &x, &y);
+        float px, py;
+        From(w).ToPixels(x, y, px, py);
+        if (action == GLFW_PRESS)
+            Input::FeedMouseDown(Vec2(px, py));
+        else if (action == GLFW_RELEASE)
+            Input::FeedMouseUp(Vec2(px, py));
+    });
+    glfwSetScrollCallback(
+        window_, [](GLFWwindow*, double, double dy) { Input::FeedScroll(static_cast<float>(dy)); });
+    glfwSetWindowFocusCallback(window_, [](GLFWwindow* w, int focused) {
+        if (Engine* engine = From(w).engine_) engine->SetFocus(focused == GLFW_TRUE);
+    });
+    UpdateScreen();
+    Log::Info(std::string("Window open: OpenGL ES ") + glfwGetVersionString());
+    return true;
+}
+
+DesktopWindow::~DesktopWindow() {
+    if (window_) glfwDestroyWindow(window_);
+    if (openWindows > 0 && --openWindows == 0) glfwTerminate();
+}
+
+void DesktopWindow::UpdateScreen() {
+    int width, height, windowWidth, windowHeight;
+    glfwGetFramebufferSize(window_, &width, &height);
+    glfwGetWindowSize(window_, &windowWidth, &windowHeight);
+    Screen::Set(width, height, windowWidth > 0 ? static_cast<float>(width) / windowWidth : 1.0f);
+}
+
+void DesktopWindow::ToPixels(double x, double y, float& px, float& py) const {
+    int windowWidth, windowHeight;
+    glfwGetWindowSize(window_, &windowWidth, &windowHeight);
+    double sx = windowWidth > 0 ? static_cast<double>(Screen::Width()) / windowWidth : 1.0;
+    double sy = windowHeight > 0 ? static_cast<double>(Screen::Height()) / windowHeight : 1.0;
+    px = static_cast<float>(x * sx);
+    py = static_cast<float>((windowHeight - y) * sy);
+}
+
+void DesktopWindow::PollEvents() {
+    glfwPollEvents();
+}
+
+bool DesktopWindow::CloseRequested() const {
+    return !window_ || glfwWindowShouldClose(window_);
+}
+
+void DesktopWindow::Present() {
+    if (!window_) return;
+    if (Display::SwapInterval() != swapInterval_) {
+        swapInterval_ = Display::SwapInterval();
+        glfwSwapInterval(swapInterval_);
+    }
+    glfwSwapBuffers(window_);
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#include "engine/render/Light.h"
+
+#include <algorithm>
+
+#include "engine/resources/JsonParams.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+void Light::OnEnable() {
+    live_.push_back(this);
+}
+
+void Light::OnDisable() {
+    std::erase(live_, this);
+}
+
+SceneLight Light::Current() {
+    SceneLight light;
+    if (const Light* main = Main()) {
+        light.direction = glm::normalize(main->GetNode().Forward());
+        light.color = main->color * main->intensity;
+        light.ambient = main->ambient;
+    } else {
+        light.direction = glm::normalize(light.direction);
+    }
+    return light;
+}
+
+std::unique_ptr<Light> Light::FromParams(const nlohmann::json& params) {
+    auto light = std::make_unique<Light>();
+    light->color = Vec3(params::Color(params, "color", Vec4(light->color, 1.0f)));
+    light->intensity = params::Float(params, "intensity", light->intensity);
+    light->ambient = Vec3(params::Color(params, "ambient", Vec4(light->ambient, 1.0f)));
+    return light;
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include "engine/render/MeshRenderer.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/resources/JsonParams.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+MeshRenderer::MeshRenderer(const MeshShape& shape, const Material& material) : material(material) {
+    SetShape(shape);
+}
+
+void MeshRenderer::SetShape(const MeshShape& shape) {
+    shape_ = shape;
+    mesh_ = MeshLibrary::ForShape(shape_, meshScale_);
+    RefreshLocal();
+}
+
+void MeshRenderer::SetOffset(const Vec3& offset) {
+    offset_ = offset;
+    RefreshLocal();
+}
+
+void MeshRenderer::RefreshLocal() {
+    local_ = glm::scale(glm::translate(Mat4(1.0f), offset_), meshScale_);
+}
+
+void MeshRenderer::Submit(RenderQueue& queue) const {
+    const Node& node = GetNode();
+    queue.Add(mesh_, material, node.LocalToWorld() * local_, node.Layer());
+}
+
+std::unique_ptr<MeshRenderer> MeshRenderer::FromParams(const nlohmann::json& params) {
+    MeshShape shape;
+    std::string kindName = params::String(params, "mesh", "box");
+    if (!MeshKindFromName(kindName, shape.kind))
+        Log::Warning("MeshRenderer mesh unknown: " + kindName);
+    shape.size = params::Vector3(params, "size", shape.size);
+    shape.segments = params::Int(params, "segments", shape.segments);
+    shape.radius = params::Float(params, "radius", shape.radius);
+    shape.topRadius = params::Float(params, "topRadius", shape.topRadius);
+    if (auto it = params.find("points"); it != params.end()) {
+        bool valid = it->is_array();
+        if (valid)
+            for (const auto& point : *it) {
+                Vec2 value;
+                if (!point.is_array() || !params::ToVector2(point, value)) {
+                    valid = false;
+                    break;
+                }
+                shape.points.push_back(value);
+            }
+        if (!valid) {
+            Log::Warning("Template parameter \"points\" is not a list of [x, z]");
+            shape.points.clear();
+        }
+    }
+    if (shape.kind == MeshKind::Outline && shape.points.size() < 3) {
+        Log::Warning("MeshRenderer outline needs \"points\"; drawing a box instead");
+        shape.kind = MeshKind::Box;
+    }
+
+    Material material;
+    material.color = params::Color(params, "color", material.color);
+    RenderState& state = material.state;
+    state.transparent = params::Bool(params, "transparent", false);
+    state.shading = params::Bool(params, "unlit", false) ? Shading::Unlit : Shading::Lit;
+    state.doubleSided =
+        params::Bool(params, "doubleSided", state.transparent && shape.kind == MeshKind::Plane);
+    state.softEdge = params::Bool(params, "softEdge", false) && shape.kind == MeshKind::Plane;
+
+    auto renderer = std::make_unique<MeshRenderer>(shape, material);
+    renderer->SetOffset(params::Vector3(params, "offset", Vec3(0.0f)));
+    return renderer;
+}
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#include "engine/render/Renderer.h"
+
+#include <cmath>
+
+#include "engine/app/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshLibrary.h"
+#include "engine/render/Renderable.h"
+#include "engine/render/TextureRegistry.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+Renderer::Renderer(std::unique_ptr<RenderBackend> backend)
+    : backend_(backend ? std::move(backend) : std::make_unique<NullRenderBackend>()) {}
+
+void Renderer::Install() {
+    current_ = std::make_unique<Renderer>(factory_ ? factory_() : nullptr);
+}
+
+void Renderer::RenderFrame() {
+    stats_ = RenderStats{};
+    queue_.Clear();
+    for (const Renderable* renderable : Renderable::All())
+        renderable->Submit(queue_);
+    stats_.submitted = queue_.Size();
+
+    UploadChangedTextures();
+    backend_->BeginFrame(Screen::Width(), Screen::Height());
+    SceneLight light = Light::Current();
+    // Wrapped so that the waves keep full float precision in long sessions.
+    auto time = static_cast<float>(std::fmod(Time::UnscaledTimeSinceStart(), 3600.0));
+    for (const Camera* camera : Camera::AllCameras())
+        DrawPass(*camera, light, time);
+
+    lists_.clear();
+    DrawListSources::CollectOverlay(lists_);
+    backend_->BeginOverlay();
+    DrawLists(lists_);
+    backend_->EndFrame();
+}
+
+void Renderer::DrawPass(const Camera& camera, const SceneLight& light, float time) {
+    PassInfo pass;
+    pass.viewport = camera.PixelRect();
+    pass.clearColor = camera.clearFlags == Camera::ClearFlags::SolidColor ||
+                      camera.clearFlags == Camera::ClearFlags::Skybox;
+    pass.clearDepth = camera.clearFlags != Camera::ClearFlags::Nothing;
+    pass.background = camera.backgroundColor;
+    pass.viewProjection = camera.ViewProjection();
+    pass.eye = camera.GetNode().Position();
+    pass.light = light;
+    pass.time = time;
+    backend_->BeginPass(pass);
+    ++stats_.passes;
+
+    queue_.BuildPass(pass.viewProjection, pass.eye, camera.GetNode().Forward(), camera.cullingMask,
+                     pass_);
+    std::span<const InstanceData> instances(pass_.instances);
+    if (!pass_.opaque.empty()) backend_->DrawMeshes(instances, pass_.opaque);
+    if (!pass_.transparent.empty()) backend_->DrawMeshes(instances, pass_.transparent);
+    CountMeshes(pass_.opaque);
+    CountMeshes(pass_.transparent);
+
+    lists_.clear();
+    DrawListSources::CollectWorld(pass.viewProjection, camera.cullingMask, lists_);
+    DrawLists(lists_);
+}
+
+void Renderer::CountMeshes(const std::vector<MeshBatch>& batches) {
+    for (const MeshBatch& batch : batches) {
+        ++stats_.meshBatches;
+        ++stats_.drawCalls;
+        stats_.instances += static_cast<int>(batch.instanceCount);
+        stats_.triangles += static_cast<long long>(MeshLibrary::Get(batch.mesh).TriangleCount()) *
+                            batch.instanceCount;
+    }
+}
+
+void Renderer::DrawLists(const std::vector<const DrawList2D*>& lists) {
+    for (const DrawList2D* list : lists) {
+        if (!list || list->commands.empty()) continue;
+        backend_->DrawList(*list);
+        for (const DrawCommand2D& command : list->commands) {
+            if (command.indexCount == 0) continue;
+            ++stats_.listCommands;
+            ++stats_.drawCalls;
+            stats_.triangles += command.indexCount / 3;
+        }
+    }
+}
+
+void Renderer::UploadChangedTextures() {
+    for (int id = 1; id <= TextureRegistry::Count(); ++id) {
+        unsigned version = TextureRegistry::Version(id);
+        auto [it, fresh] = uploadedVersions_.try_emplace(id, 0u);
+        if (!fresh && it->second == version) continue;
+        it->second = version;
+        backend_->UploadTexture(id, TextureRegistry::Get(id), TextureRegistry::Smooth(id));
+        ++stats_.textureUploads;
+    }
+}
+
+}  // namespace engine

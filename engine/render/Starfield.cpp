@@ -1,0 +1,44 @@
+#include "engine/render/Starfield.h"
+
+#include <string>
+
+#include "engine/core/Culture.h"
+#include "engine/render/MeshLibrary.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/resources/JsonParams.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+void Starfield::Submit(RenderQueue& queue) const {
+    if (built_.mesh == 0 || built_.count != count || built_.seed != seed || built_.size != size ||
+        built_.starSize != starSize) {
+        // Skies with the same parameters share one mesh.
+        std::string key = "stars:" + std::to_string(count) + ":" + std::to_string(seed) + ":" +
+                          culture::FormatFloat(size.x) + "," + culture::FormatFloat(size.y) + ":" +
+                          culture::FormatFloat(starSize);
+        built_ = {MeshLibrary::ForKey(
+                      key, [this] { return primitives::Stars(count, size, starSize, seed); }),
+                  count, seed, size, starSize};
+    }
+    Material material;
+    material.color = color;
+    material.state.shading = Shading::Stars;
+    const Node& node = GetNode();
+    queue.Add(built_.mesh, material, node.LocalToWorld(), node.Layer(), Vec4(twinkle, 0, 0, 0));
+}
+
+std::unique_ptr<Starfield> Starfield::FromParams(const nlohmann::json& params) {
+    auto stars = std::make_unique<Starfield>();
+    stars->count = params::Int(params, "count", stars->count);
+    stars->size = params::Vector2(params, "size", stars->size);
+    stars->starSize = params::Float(params, "starSize", stars->starSize);
+    stars->color = params::Color(params, "color", stars->color);
+    stars->twinkle = params::Float(params, "twinkle", stars->twinkle);
+    stars->seed =
+        static_cast<std::uint32_t>(params::Int(params, "seed", static_cast<int>(stars->seed)));
+    return stars;
+}
+
+}  // namespace engine

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/app/Engine.h"
+#include "engine/app/Screen.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshLibrary.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureRegistry.h"
+
+using namespace engine;
+
+namespace {
+
+// Records what the renderer hands over, in order.
+class RecordingBackend : public NullRenderBackend {
+  public:
+    struct Pass {
+        PassInfo info;
+        std::vector<MeshBatch> batches;
+        std::vector<InstanceData> instances;
+    };
+    std::vector<Pass> passes;
+    std::vector<int> uploads;
+    int overlayLists = 0;
+    bool inOverlay = false;
+
+    void BeginFrame(int, int) override {
+        passes.clear();
+        inOverlay = false;
+        overlayLists = 0;
+    }
+    void UploadTexture(int id, const Image&, bool) override { uploads.push_back(id); }
+    void BeginPass(const PassInfo& info) override { passes.push_back({info, {}, {}}); }
+    void DrawMeshes(std::span<const InstanceData> instances,
+                    std::span<const MeshBatch> batches) override {
+        for (const MeshBatch& batch : batches) {
+            passes.back().batches.push_back(batch);
+            for (std::uint32_t i = 0; i < batch.instanceCount; ++i)
+                passes.back().instances.push_back(instances[batch.firstInstance + i]);
+        }
+    }
+    void DrawList(const DrawList2D&) override { overlayLists += inOverlay ? 1 : 0; }
+    void BeginOverlay() override { inOverlay = true; }
+};
+
+class BatchingTest : public ::testing::Test {
+  protected:
+    BatchingTest() {
+        Screen::Set(750, 1624);
+        auto backend = std::make_unique<RecordingBackend>();
+        recorder_ = backend.get();
+        renderer_ = std::make_unique<Renderer>(std::move(backend));
+    }
+
+    Camera* AddCamera(const Vec3& position, const Vec3& target, std::uint32_t mask = 0xffffffffu) {
+        Node* node = GetScene().CreateNode("camera");
+        node->SetLocalPosition(position);
+        node->LookAt(target);
+        auto* camera = node->AddComponent<Camera>();
+        camera->orthographic = true;
+        camera->orthographicSize = 50;
+        camera->cullingMask = mask;
+        return camera;
+    }
+
+    MeshRenderer* AddMesh(MeshKind kind, const Vec3& position, const Vec4& color = Vec4(1.0f),
+                          bool transparent = false, int layer = 0) {
+        Node* node = GetScene().CreateNode("mesh");
+        node->SetLocalPosition(position);
+        node->SetLayer(layer);
+        MeshShape shape;
+        shape.kind = kind;
+        Material material;
+        material.color = color;
+        material.state.transparent = transparent;
+        return node->AddComponent<MeshRenderer>(shape, material);
+    }
+
+    const RenderStats& Draw() {
+        GetScene().Update();  // enables what was added
+        renderer_->RenderFrame();
+        return renderer_->LastFrame();
+    }
+
+    Scene& GetScene() { return engine_.GetScene(); }
+
+    Engine engine_{EngineConfig{}};  // an engine of its own: no files, the null backend
+    RecordingBackend* recorder_;
+    std::unique_ptr<Renderer> renderer_;
+};
+
+}  // namespace
+
+TEST_F(BatchingTest, DrawCallsFollowMeshesAndMaterialsNotObjects) {
+    AddCamera(Vec3(0, 50, -50), Vec3(0, 0, 0));
+    const MeshKind kinds[] = {MeshKind::Box, MeshKind::Sphere, MeshKind::Cylinder, MeshKind::Wedge};
+    int triangles = 0;
+    for (MeshKind kind : kinds) {
+        MeshShape shape;
+        shape.kind = kind;
+        Vec3 scale;
+        triangles += MeshLibrary::Get(MeshLibrary::ForShape(shape, scale)).TriangleCount();
+    }
+    for (int objects : {8, 400}) {
+        for (int i = 0; i < objects; ++i) {
+            // Every object its own colour: colours travel per instance and never split a batch.
+            Vec4 color(static_cast<float>(i) / objects, 0.5f, 0.5f, 1.0f);
+            AddMesh(kinds[i % 4],
+                    Vec3(static_cast<float>(i % 20) - 10, 0, static_cast<float>(i / 20) - 10),
+                    color, i % 8 == 1);
+        }
+        const RenderStats& stats = Draw();
+        EXPECT_EQ(stats.instances, objects) << objects;
+        EXPECT_EQ(stats.triangles, static_cast<long long>(triangles) * objects / 4) << objects;
+        EXPECT_EQ(stats.passes, 1);
+        // Four meshes opaque, and the transparent spheres: back to front, but next to each other
+        // in depth order, so one call.
+        EXPECT_EQ(stats.drawCalls, 5) << objects;
+        for (auto* renderer : GetScene().FindComponents<MeshRenderer>())
+            renderer->GetNode().Destroy();
+        GetScene().Update();
+    }
+}
+
+TEST_F(BatchingTest, InstancesKeepTheirOwnTransformAndColour) {
+    AddCamera(Vec3(0, 50, -50), Vec3(0, 0, 0));
+    AddMesh(MeshKind::Box, Vec3(1, 2, 3), Vec4(1, 0, 0, 1));
+    AddMesh(MeshKind::Box, Vec3(-4, 0, 6), Vec4(0, 1, 0, 1))
+        ->GetNode()
+        .SetLocalScale(Vec3(2, 3, 4));
+    Draw();
+    ASSERT_EQ(recorder_->passes.size(), 1u);
+    const auto& pass = recorder_->passes[0];
+    ASSERT_EQ(pass.batches.size(), 1u);
+    ASSERT_EQ(pass.instances.size(), 2u);
+    EXPECT_EQ(Vec3(pass.instances[0].model[3]), Vec3(1, 2, 3));
+    EXPECT_EQ(pass.instances[0].color, Vec4(1, 0, 0, 1));
+    EXPECT_EQ(Vec3(pass.instances[1].model[3]), Vec3(-4, 0, 6));
+    EXPECT_EQ(glm::length(Vec3(pass.instances[1].model[1])), 3.0f);
+    EXPECT_EQ(pass.instances[1].color, Vec4(0, 1, 0, 1));
+}
+
+TEST_F(BatchingTest, EachCameraDrawsItsLayersAndWhatItCanSee) {
+    AddCamera(Vec3(0, 50, -50), Vec3(0, 0, 0), 1u << 0);
+    Camera* overlay = AddCamera(Vec3(0, 50, -50), Vec3(0, 0, 0), 1u << 5);
+    overlay->depth = 1;
+    overlay->clearFlags = Camera::ClearFlags::Depth;
+    AddMesh(MeshKind::Box, Vec3(0, 0, 0));
+    AddMesh(MeshKind::Sphere, Vec3(2, 0, 0));
+    AddMesh(MeshKind::Cone, Vec3(0, 0, 0), Vec4(1.0f), false, 5);
+    AddMesh(MeshKind::Box, Vec3(5000, 0, 0));                     // far outside every view
+    AddMesh(MeshKind::Box, Vec3(0, 0, 0), Vec4(1.0f), false, 7);  // a layer nobody draws
+    MeshRenderer* hidden = AddMesh(MeshKind::Box, Vec3(1, 0, 0));
+    hidden->GetNode().SetActive(false);
+    MeshRenderer* disabled = AddMesh(MeshKind::Box, Vec3(1, 0, 0));
+    disabled->SetEnabled(false);
+
+    const RenderStats& stats = Draw();
+    EXPECT_EQ(stats.submitted, 5);
+    EXPECT_EQ(stats.passes, 2);
+    EXPECT_EQ(stats.instances, 3);
+    EXPECT_EQ(stats.drawCalls, 3);
+    ASSERT_EQ(recorder_->passes.size(), 2u);
+    EXPECT_EQ(recorder_->passes[0].batches.size(), 2u);
+    EXPECT_TRUE(recorder_->passes[0].info.clearColor);
+    ASSERT_EQ(recorder_->passes[1].batches.size(), 1u);
+    EXPECT_FALSE(recorder_->passes[1].info.clearColor);
+    EXPECT_TRUE(recorder_->passes[1].info.clearDepth);
+}
+
+TEST_F(BatchingTest, TransparentMeshesGoBackToFrontAfterTheOpaqueOnes) {
+    AddCamera(Vec3(0, 0, -50), Vec3(0, 0, 0));
+    // Alternating meshes in depth: each needs its own call to keep the order right; two of the
+    // same mesh next to each other in depth share one.
+    AddMesh(MeshKind::Plane, Vec3(0, 0, 10), Vec4(1, 0, 0, 0.5f), true);
+    AddMesh(MeshKind::Sphere, Vec3(0, 0, 15), Vec4(0, 1, 0, 0.5f), true);
+    AddMesh(MeshKind::Plane, Vec3(0, 0, 20), Vec4(0, 0, 1, 0.5f), true);
+    AddMesh(MeshKind::Plane, Vec3(0, 0, 0), Vec4(1, 1, 0, 0.5f), true);
+    AddMesh(MeshKind::Box, Vec3(0, 0, 40));
+    Draw();
+    const auto& pass = recorder_->passes.at(0);
+    ASSERT_EQ(pass.batches.size(), 4u);
+    EXPECT_FALSE(pass.batches[0].state.transparent);
+    std::vector<float> depths;
+    for (size_t i = 1; i < pass.instances.size(); ++i)
+        depths.push_back(pass.instances[i].model[3].z);
+    EXPECT_EQ(depths, (std::vector<float>{20, 15, 10, 0}));
+    EXPECT_EQ(pass.batches[3].instanceCount, 2u);
+}
+
+TEST_F(BatchingTest, TexturesUploadOnceForEachChange) {
+    TextureRegistry::Reset();
+    int a = TextureRegistry::Create(Image(4, 4));
+    int b = TextureRegistry::Create(Image(2, 2));
+    Draw();
+    EXPECT_EQ(recorder_->uploads, (std::vector<int>{a, b}));
+    Draw();
+    EXPECT_EQ(recorder_->uploads.size(), 2u) << "nothing changed";
+    TextureRegistry::MarkChanged(b);
+    Draw();
+    EXPECT_EQ(recorder_->uploads, (std::vector<int>{a, b, b}));
+    TextureRegistry::Reset();
+}
+
+TEST_F(BatchingTest, WorldListsDrawInEachPassAndOverlayListsAfterAll) {
+    AddCamera(Vec3(0, 50, -50), Vec3(0, 0, 0), 1u << 0);
+    AddCamera(Vec3(0, 50, -50), Vec3(0, 0, 0), 1u << 5)->depth = 1;
+    DrawList2D worldList, overlayList;
+    Vec3 corners[4] = {Vec3(0, 0, 0), Vec3(1, 0, 0), Vec3(1, 1, 0), Vec3(0, 1, 0)};
+    Vec2 uvs[4] = {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)};
+    worldList.AddQuad(corners, uvs, Vec4(1.0f), 0);
+    overlayList.AddQuad(corners, uvs, Vec4(1.0f), 0);
+    overlayList.AddQuad(corners, uvs, Vec4(1.0f), 3);
+    std::vector<std::uint32_t> masksAsked;
+    int world = DrawListSources::AddWorldCollector(
+        [&](const Mat4&, std::uint32_t mask, std::vector<const DrawList2D*>& out) {
+            masksAsked.push_back(mask);
+            if (mask & (1u << 5)) out.push_back(&worldList);
+        });
+    int overlay = DrawListSources::AddOverlayCollector(
+        [&](std::vector<const DrawList2D*>& out) { out.push_back(&overlayList); });
+
+    const RenderStats& stats = Draw();
+    EXPECT_EQ(masksAsked, (std::vector<std::uint32_t>{1u << 0, 1u << 5}));
+    EXPECT_EQ(stats.listCommands, 3);  // one in the second camera, two in the overlay
+    EXPECT_EQ(stats.drawCalls, 3);
+    EXPECT_EQ(stats.triangles, 6);
+    EXPECT_EQ(recorder_->overlayLists, 1);
+    DrawListSources::Remove(world);
+    DrawListSources::Remove(overlay);
+}
