@@ -34,14 +34,29 @@ bool OnLayer(const Collider& collider, std::uint32_t mask) {
     return layer >= 0 && layer < 32 && (mask & (1u << layer));
 }
 
-bool SpheresOverlap(const SphereCollider& a, const SphereCollider& b) {
-    Vec3 between = a.WorldCenter() - b.WorldCenter();
-    float reach = a.WorldRadius() + b.WorldRadius();
-    return glm::dot(between, between) < reach * reach;
+// A collider's shape in world space, worked out once per check.
+struct WorldShape {
+    bool sphere = true;
+    Vec3 center{0.0f};
+    float radius = 0;  // the sphere's, or the box's bounding sphere
+    OrientedBox box;
+};
+
+WorldShape ShapeOf(const Collider& collider) {
+    WorldShape shape;
+    if (auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
+        shape.center = sphere->WorldCenter();
+        shape.radius = sphere->WorldRadius();
+    } else if (auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
+        shape.sphere = false;
+        shape.box = box->WorldBox();
+        shape.center = shape.box.center;
+        shape.radius = glm::length(shape.box.halfExtents);
+    }
+    return shape;
 }
 
-bool SphereOverlapsBox(const SphereCollider& sphere, const OrientedBox& box) {
-    Vec3 center = sphere.WorldCenter();
+bool SphereOverlapsBox(const Vec3& center, float radius, const OrientedBox& box) {
     Vec3 offset = center - box.center;
     Vec3 closest = box.center;
     for (int axis = 0; axis < 3; ++axis) {
@@ -50,8 +65,7 @@ bool SphereOverlapsBox(const SphereCollider& sphere, const OrientedBox& box) {
         closest += box.axes[axis] * along;
     }
     Vec3 gap = center - closest;
-    float r = sphere.WorldRadius();
-    return glm::dot(gap, gap) < r * r;
+    return glm::dot(gap, gap) < radius * radius;
 }
 
 // Separating axis test: the 3 + 3 face axes and the 9 edge-pair axes.
@@ -84,6 +98,16 @@ bool BoxesOverlap(const OrientedBox& a, const OrientedBox& b) {
             if (std::abs(t[i2] * r[i1][j] - t[i1] * r[i2][j]) > ra + rb) return false;
         }
     return true;
+}
+
+bool ShapesOverlap(const WorldShape& a, const WorldShape& b) {
+    Vec3 between = a.center - b.center;
+    float reach = a.radius + b.radius;
+    if (glm::dot(between, between) >= reach * reach) return false;  // bounding spheres apart
+    if (a.sphere && b.sphere) return true;
+    if (a.sphere) return SphereOverlapsBox(a.center, a.radius, b.box);
+    if (b.sphere) return SphereOverlapsBox(b.center, b.radius, a.box);
+    return BoxesOverlap(a.box, b.box);
 }
 
 template <typename Notice>
@@ -147,30 +171,22 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, std::u
 }
 
 bool Physics::Overlaps(const Collider& a, const Collider& b) {
-    auto* sphereA = dynamic_cast<const SphereCollider*>(&a);
-    auto* sphereB = dynamic_cast<const SphereCollider*>(&b);
-    auto* boxA = dynamic_cast<const BoxCollider*>(&a);
-    auto* boxB = dynamic_cast<const BoxCollider*>(&b);
-    if (sphereA && sphereB) return SpheresOverlap(*sphereA, *sphereB);
-    if (sphereA && boxB) return SphereOverlapsBox(*sphereA, boxB->WorldBox());
-    if (boxA && sphereB) return SphereOverlapsBox(*sphereB, boxA->WorldBox());
-    if (boxA && boxB) return BoxesOverlap(boxA->WorldBox(), boxB->WorldBox());
-    return false;
+    return ShapesOverlap(ShapeOf(a), ShapeOf(b));
 }
 
 void Physics::StepTriggers() {
     State& state = S();
-    std::vector<Collider*> bodies, triggers;
+    std::vector<std::pair<Collider*, WorldShape>> bodies, triggers;
     for (Collider* collider : state.colliders) {
         if (collider->body)
-            bodies.push_back(collider);
+            bodies.emplace_back(collider, ShapeOf(*collider));
         else if (collider->isTrigger)
-            triggers.push_back(collider);
+            triggers.emplace_back(collider, ShapeOf(*collider));
     }
     std::vector<Pair> now;
-    for (Collider* body : bodies)
-        for (Collider* trigger : triggers)
-            if (&body->GetNode() != &trigger->GetNode() && Overlaps(*body, *trigger))
+    for (const auto& [body, bodyShape] : bodies)
+        for (const auto& [trigger, triggerShape] : triggers)
+            if (&body->GetNode() != &trigger->GetNode() && ShapesOverlap(bodyShape, triggerShape))
                 now.push_back({body, trigger});
     std::sort(now.begin(), now.end());
     std::vector<Pair> entered, left;
