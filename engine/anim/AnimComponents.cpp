@@ -63,7 +63,7 @@ void ReadEvents(const nlohmann::json& params, Animator& animator) {
     }
 }
 
-std::unique_ptr<Animator> AnimatorFromParams(const nlohmann::json& params) {
+std::unique_ptr<Component> AnimatorFromParams(const nlohmann::json& params) {
     auto animator = std::make_unique<Animator>();
     animator->speed = params::Float(params, "speed", animator->speed);
     animator->unscaled = params::Bool(params, "unscaled", animator->unscaled);
@@ -72,7 +72,7 @@ std::unique_ptr<Animator> AnimatorFromParams(const nlohmann::json& params) {
     return animator;
 }
 
-std::unique_ptr<ParticleSystem> ParticleSystemFromParams(const nlohmann::json& params) {
+std::unique_ptr<Component> ParticleSystemFromParams(const nlohmann::json& params) {
     auto system = std::make_unique<ParticleSystem>();
     ParticleSystem::Settings& s = system->settings;
     s.duration = std::max(0.0f, params::Float(params, "duration", s.duration));
@@ -96,7 +96,7 @@ std::unique_ptr<ParticleSystem> ParticleSystemFromParams(const nlohmann::json& p
     return system;
 }
 
-std::unique_ptr<Trail> TrailFromParams(const nlohmann::json& params) {
+std::unique_ptr<Component> TrailFromParams(const nlohmann::json& params) {
     auto trail = std::make_unique<Trail>();
     trail->time = std::max(0.0f, params::Float(params, "time", trail->time));
     trail->startWidth = params::Float(params, "startWidth", trail->startWidth);
@@ -109,7 +109,7 @@ std::unique_ptr<Trail> TrailFromParams(const nlohmann::json& params) {
     return trail;
 }
 
-std::unique_ptr<NavAgent> NavAgentFromParams(const nlohmann::json& params) {
+std::unique_ptr<Component> NavAgentFromParams(const nlohmann::json& params) {
     auto agent = std::make_unique<NavAgent>();
     agent->speed = params::Float(params, "speed", agent->speed);
     agent->isStopped = params::Bool(params, "stopped", agent->isStopped);
@@ -117,21 +117,13 @@ std::unique_ptr<NavAgent> NavAgentFromParams(const nlohmann::json& params) {
     return agent;
 }
 
-template <typename T>
-void Register(const char* type, std::unique_ptr<T> (*make)(const nlohmann::json&)) {
-    ComponentRegistry::Register(type,
-                                [make](const nlohmann::json& params) -> std::unique_ptr<Component> {
-                                    return make(params);
-                                });
-}
-
 }  // namespace
 
 void RegisterAnimComponents() {
-    Register<Animator>("Animator", &AnimatorFromParams);
-    Register<ParticleSystem>("ParticleSystem", &ParticleSystemFromParams);
-    Register<Trail>("Trail", &TrailFromParams);
-    Register<NavAgent>("NavAgent", &NavAgentFromParams);
+    ComponentRegistry::Register("Animator", &AnimatorFromParams);
+    ComponentRegistry::Register("ParticleSystem", &ParticleSystemFromParams);
+    ComponentRegistry::Register("Trail", &TrailFromParams);
+    ComponentRegistry::Register("NavAgent", &NavAgentFromParams);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/AnimationEvents.h"
+#include "engine/anim/NotifyListeners.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -98,15 +99,8 @@ void Animator::Advance(float seconds) {
 }
 
 void Animator::Fire(const std::string& event) {
-    std::vector<AnimationEventListener*> listeners;
-    std::vector<Component*> owners;
-    for (const auto& component : GetNode().Components())
-        if (auto* listener = dynamic_cast<AnimationEventListener*>(component.get())) {
-            listeners.push_back(listener);
-            owners.push_back(component.get());
-        }
-    for (size_t i = 0; i < listeners.size(); ++i)
-        if (!owners[i]->IsDestroyed()) listeners[i]->OnAnimationEvent(event);
+    NotifyListeners<AnimationEventListener>(
+        GetNode(), [&](AnimationEventListener& listener) { listener.OnAnimationEvent(event); });
 }
 
 void Animator::StepAll(float scaledSeconds, float unscaledSeconds) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/NotifyListeners.h"
 #include "engine/anim/WorldDrawLists.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/scene/Node.h"
@@ -121,15 +122,8 @@ bool ParticleSystem::Advance(float seconds) {
 }
 
 void ParticleSystem::NotifyStopped() {
-    std::vector<ParticleStoppedListener*> listeners;
-    std::vector<Component*> owners;
-    for (const auto& component : GetNode().Components())
-        if (auto* listener = dynamic_cast<ParticleStoppedListener*>(component.get())) {
-            listeners.push_back(listener);
-            owners.push_back(component.get());
-        }
-    for (size_t i = 0; i < listeners.size(); ++i)
-        if (!owners[i]->IsDestroyed()) listeners[i]->OnParticleSystemStopped();
+    NotifyListeners<ParticleStoppedListener>(
+        GetNode(), [](ParticleStoppedListener& listener) { listener.OnParticleSystemStopped(); });
     if (onStopped_ && !IsDestroyed()) {
         auto callback = onStopped_;  // the callback may replace itself
         callback();

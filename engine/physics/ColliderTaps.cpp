@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/anim/NotifyListeners.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -39,15 +40,8 @@ Collider* ColliderAt(const Vec2& screenPixels) {
 }
 
 void TellTapped(Collider& collider) {
-    std::vector<ColliderTapListener*> listeners;
-    std::vector<Component*> owners;
-    for (const auto& component : collider.GetNode().Components())
-        if (auto* listener = dynamic_cast<ColliderTapListener*>(component.get())) {
-            listeners.push_back(listener);
-            owners.push_back(component.get());
-        }
-    for (size_t i = 0; i < listeners.size(); ++i)
-        if (!owners[i]->IsDestroyed()) listeners[i]->OnColliderTap();
+    NotifyListeners<ColliderTapListener>(
+        collider.GetNode(), [](ColliderTapListener& listener) { listener.OnColliderTap(); });
 }
 
 }  // namespace

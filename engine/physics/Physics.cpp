@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/anim/NotifyListeners.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
 
@@ -112,18 +113,10 @@ bool ShapesOverlap(const WorldShape& a, const WorldShape& b) {
 
 template <typename Notice>
 void Tell(Collider& about, Collider& other, Notice notice) {
-    std::vector<TriggerListener*> listeners;
-    std::vector<Component*> owners;
-    for (const auto& component : about.GetNode().Components())
-        if (auto* listener = dynamic_cast<TriggerListener*>(component.get())) {
-            listeners.push_back(listener);
-            owners.push_back(component.get());
-        }
-    for (size_t i = 0; i < listeners.size(); ++i) {
+    NotifyListeners<TriggerListener>(about.GetNode(), [&](TriggerListener& listener) {
         // A listener may switch either collider off: the pair is over then.
-        if (!about.IsRegistered() || !other.IsRegistered()) return;
-        if (!owners[i]->IsDestroyed()) notice(*listeners[i], other);
-    }
+        if (about.IsRegistered() && other.IsRegistered()) notice(listener, other);
+    });
 }
 
 }  // namespace
