@@ -100,10 +100,12 @@ class Tweens {
                        float randomness = 90, bool fadeOut = true);
     // Orthographic size of a camera; its target is the camera, and it dies with its node.
     static Tween CameraSize(Camera& camera, float to, float duration);
-    // Any float, Vec2, Vec3 or Vec4 (colour) through a getter and a setter.
+    // Any float, Vec2, Vec3 or Vec4 (colour) through a getter and a setter: anchored positions,
+    // group alpha, volumes. When the setter reaches into a node's components, BindTo that node
+    // so the tween dies with it.
     template <typename T, typename Getter, typename Setter>
     static Tween To(Getter getter, Setter setter, const T& to, float duration);
-    // A number from `from` to `to`, handed to `onValue` at every step.
+    // A number from `from` to `to`, handed to `onValue` at every step (bind it like To).
     static Tween Value(float from, float to, float duration, std::function<void(float)> onValue);
     // A tween of any action.
     static Tween Start(std::unique_ptr<TweenAction> action, float duration);
