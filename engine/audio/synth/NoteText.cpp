@@ -71,9 +71,11 @@ std::optional<float> NoteFrequency(std::string_view name) {
         --semitone;
         ++i;
     }
-    int octave = 0;
-    auto digits = name.substr(i);
-    if (!culture::TryParseInt(digits, octave) || octave < -1 || octave > 9) return std::nullopt;
+    bool below = i < name.size() && name[i] == '-';
+    if (below) ++i;
+    if (i + 1 != name.size() || name[i] < '0' || name[i] > '9') return std::nullopt;
+    int octave = below ? -(name[i] - '0') : name[i] - '0';
+    if (octave < -1) return std::nullopt;
     int midi = 12 * (octave + 1) + semitone;
     return static_cast<float>(440.0 * std::pow(2.0, (midi - 69) / 12.0));
 }
