@@ -344,11 +344,15 @@ TEST_F(DataCheck, EveryTextIsTranslatedWithItsPlaceholders) {
 
 TEST_F(DataCheck, EveryShownTextHasALanguageRow) {
     Faults faults;
+    OrderedMap<std::string, std::vector<std::string>> missing;  // key → where it is used
     auto need = [&](const std::string& key, const std::string& where) {
         if (key.empty()) {
             faults.Add(where + ": the text is empty");
         } else if (!RefLanguage::cacheMap.contains(key)) {
-            faults.Add(where + ": no language row for \"" + key + "\"");
+            std::vector<std::string> places;
+            if (const auto* known = missing.Find(key)) places = *known;
+            places.push_back(where);
+            missing.InsertOrReplace(key, places);
         }
     };
 
@@ -384,6 +388,11 @@ TEST_F(DataCheck, EveryShownTextHasALanguageRow) {
         need(row.Desc, Row("tipgift", key) + "Desc");
     for (const auto& [key, row] : RefTipGuide::cacheMap)
         need(row.Desc, Row("tipguide", key) + "Desc");
+    for (const auto& [key, places] : missing) {
+        std::string where = places.front();
+        if (places.size() > 1) where += " and " + std::to_string(places.size() - 1) + " more";
+        faults.Add("no language row for \"" + key + "\" (" + where + ")");
+    }
     EXPECT_NO_FAULTS(faults);
 }
 

@@ -1,3 +1,5 @@
+#include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,15 @@ std::string WithCarriageReturns(const std::string& text) {
     return out;
 }
 
+// A case's description as a test name.
+template <typename Info>
+std::string CaseName(const Info& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
 struct ShapeCase {
     const char* name;
     std::string text;
@@ -40,6 +51,10 @@ struct ShapeCase {
     // With Windows line ends an empty piece becomes a blank line, which counts.
     bool windowsLineEndsToo = true;
 };
+
+void PrintTo(const ShapeCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class TableShape : public ::testing::TestWithParam<ShapeCase> {};
 
@@ -65,12 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"empty pieces are not lines", "\n\nabout\n\nA\tB\n\n1\tx\n\n", {"3:1|x"}, false},
         ShapeCase{"blank lines keep their number", "about\nA\tB\n \t \n1\tx\n", {"4:1|x"}},
         ShapeCase{"description only", "about\n", {}}, ShapeCase{"nothing", "", {}}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        return name;
-    });
+    CaseName<::testing::TestParamInfo<ShapeCase>>);
 
 struct FaultCase {
     const char* name;
@@ -79,6 +89,10 @@ struct FaultCase {
     std::string message;
     std::vector<std::string> rows;
 };
+
+void PrintTo(const FaultCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class TableFault : public ::testing::TestWithParam<FaultCase> {};
 
@@ -112,12 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Parser, TableFault,
                                        engine::LogLevel::Warning,
                                        "ParseTable repeated first cell, name:t, line:5",
                                        {"5:1|z", "4:2|y"}}),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+                         CaseName<::testing::TestParamInfo<FaultCase>>);
 
 TEST(Parser, MissingAssetGivesAnEmptyTable) {
     EXPECT_TRUE(D2TableMgr::LoadTable("t", std::nullopt, 2, 3).empty());
