@@ -1,5 +1,6 @@
 // A child process flushes a store in a loop and is killed with SIGKILL at random moments; after
 // every kill the save on disk must be one complete flush: every key of the same generation.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -16,7 +17,9 @@ namespace {
 
 constexpr int kKeys = 300;
 
-[[noreturn]] void FlushForever(const std::string& dir, int startGeneration) {
+// Flushes generation after generation; after each flush it drops a byte into `done` (never
+// blocking on it) so that the parent knows at least one flush is complete.
+[[noreturn]] void FlushForever(const std::string& dir, int startGeneration, int done) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
     engine::PrefStore store(dir);
     for (int generation = startGeneration;; ++generation) {
@@ -31,6 +34,8 @@ constexpr int kKeys = 300;
         }
         store.SetInt("generation", generation);
         store.Flush();
+        ssize_t ignored = write(done, "x", 1);
+        (void)ignored;
     }
 }
 
@@ -55,29 +60,34 @@ int CompleteGeneration(const engine::PrefStore& store) {
 TEST(CrashSafety, KilledFlushesLeaveACompleteSave) {
     TempDir dir;
     std::mt19937 random(20261222);
-    std::uniform_int_distribution<int> delayMicros(0, 15000);
+    std::uniform_int_distribution<int> delayMicros(0, 8000);
     int lastGeneration = 0;
-    int progressed = 0;
     constexpr int kKills = 300;
     for (int kill = 0; kill < kKills; ++kill) {
+        int flushed[2];
+        ASSERT_EQ(pipe(flushed), 0);
+        fcntl(flushed[1], F_SETFL, O_NONBLOCK);
         pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) FlushForever(dir.Path(), lastGeneration + 1);
+        if (child == 0) FlushForever(dir.Path(), lastGeneration + 1, flushed[1]);
+        close(flushed[1]);
+        // Wait for one complete flush, then kill at a random moment of the ones that follow.
+        char byte;
+        ASSERT_EQ(read(flushed[0], &byte, 1), 1);
         usleep(static_cast<useconds_t>(delayMicros(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
+        close(flushed[0]);
 
         engine::PrefStore store(dir.Path());
         engine::LogCapture log;
         store.Load();
         int generation = CompleteGeneration(store);
         ASSERT_GE(generation, 0) << "kill " << kill << ": the save is a mix of two flushes";
-        ASSERT_GE(generation, lastGeneration) << "kill " << kill << ": an older save came back";
+        // The flush the child reported complete (or a later one) is on disk.
+        ASSERT_GT(generation, lastGeneration) << "kill " << kill << ": a completed flush was lost";
         EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << "kill " << kill;
-        if (generation > lastGeneration) ++progressed;
         lastGeneration = generation;
     }
-    // The loop really did flush between kills most of the time.
-    EXPECT_GT(progressed, kKills / 4);
 }
