@@ -1,5 +1,9 @@
 #include "shell/ToolMgr.h"
 
+#include <cmath>
+
+#include "engine/core/Culture.h"
+#include "refdata/RefUnits.h"
 #include "shell/CoDelegator.h"
 
 engine::RoutineHandle ToolMgr::DelayCallBack(std::function<void()> callBack, float delayTime) {
@@ -19,4 +23,56 @@ engine::RoutineHandle ToolMgr::DelayCallBack(std::function<void()> callBack, flo
 void ToolMgr::StopCoroutineEx(engine::RoutineHandle& handle) {
     if (handle.Valid() && CoDelegator::Exists()) CoDelegator::Instance().StopRoutine(handle);
     handle = {};
+}
+
+namespace {
+
+void TrimZeros(std::string& text) {
+    if (text.find('.') == std::string::npos) return;
+    while (!text.empty() && text.back() == '0')
+        text.pop_back();
+    if (!text.empty() && text.back() == '.') text.pop_back();
+}
+
+}  // namespace
+
+std::string ToolMgr::ACNum(double num, bool getFloat, [[maybe_unused]] int unitCount) {
+    // Dividing infinity by 1000 never ends, and NaN is no amount.
+    if (std::isnan(num)) return "0";
+    if (std::isinf(num)) return num > 0 ? "\u221E" : "-\u221E";
+    if (num < 1000) return engine::culture::FormatFixed(num, getFloat ? 1 : 0);
+
+    int thousands = 0;
+    double m = num;
+    while (m >= 1000) {
+        m /= 1000;
+        ++thousands;
+    }
+    int decimals = 2;
+    if (m >= 100) {
+        int firstDecimal = static_cast<int>(std::floor(m * 10)) % 10;
+        decimals = firstDecimal >= 1 ? 1 : 0;
+    }
+    std::string text = engine::culture::FormatFixed(m, decimals);
+    if (decimals > 0) TrimZeros(text);
+    return text + GetUnit(thousands);
+}
+
+std::string ToolMgr::GetUnit(int Units) {
+    // The table's last row is never shown.
+    if (Units <= 0 || Units >= static_cast<int>(RefUnits::cacheMap.size())) return "";
+    const RefUnits* row = RefUnits::cacheMap.Find(Units - 1);
+    return row ? row->Part : "";
+}
+
+std::string ToolMgr::GetTimeDesc(double _second, bool containZero) {
+    if (_second == 0 && !containZero) return "--:--";
+    // A negative or broken time shows as zero rather than as garbled digits.
+    if (!(_second > 0)) _second = 0;
+    long long t = _second >= 9.0e15 ? 9000000000000000LL : static_cast<long long>(_second);
+    long long minutes = t / 60;
+    long long seconds = t % 60;
+    std::string minutesText = (t < 600 ? "0" : "") + std::to_string(minutes);
+    std::string secondsText = (seconds < 10 ? "0" : "") + std::to_string(seconds);
+    return minutesText + ":" + secondsText;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include "engine/routines/RoutineRunner.h"
 
@@ -10,4 +11,13 @@ class ToolMgr {
     static engine::RoutineHandle DelayCallBack(std::function<void()> callBack, float delayTime);
     // Stops a routine started on the routine runner and clears the handle.
     static void StopCoroutineEx(engine::RoutineHandle& handle);
+
+    // The short text of an amount: "999", "1.5K", "123.5M" (suffixes from the units table).
+    // Infinity shows as "∞" and NaN as "0". `unitCount` is kept for the callers' sake; every
+    // caller passes (false, 3).
+    static std::string ACNum(double num, bool getFloat = false, int unitCount = 3);
+    // The suffix for `Units` thousands; empty for none and beyond the table.
+    static std::string GetUnit(int Units);
+    // "mm:ss" (minutes unbounded); "--:--" for 0 unless `containZero`.
+    static std::string GetTimeDesc(double _second, bool containZero);
 };
