@@ -1,6 +1,14 @@
 #include "shell/ManagerOrder.h"
 
 #include "battle/BattleMgr.h"
+#include "economy/CurrencyMgr.h"
+#include "economy/NumMgr.h"
+#include "economy/UpgradeLineMgr.h"
+#include "economy/UpgradeMgr.h"
+#include "economy/WorldMgr.h"
+#include "rewards/ADMgr.h"
+#include "rewards/AchievementMgr.h"
+#include "rewards/CEOMgr.h"
 #include "rewards/GuideMgr.h"
 #include "rewards/OfflineMgr.h"
 #include "shell/ObjectPool.h"
@@ -27,16 +35,16 @@ const std::vector<ManagerStep>& ManagerInitOrder() {
         {"TutorialMgr", nullptr},
         {"TipMgr", nullptr},
         {"MissionMgr", nullptr},
-        {"CEOMgr", nullptr},
+        {"CEOMgr", [] { CEOMgr::Instance().Init(); }},
         {"SpinMgr", nullptr},
-        {"NumMgr", nullptr},
+        {"NumMgr", [] { NumMgr::Instance().Init(); }},
         {"ResetWorldMgr", nullptr},
-        {"WorldMgr", nullptr},
-        {"AchievementMgr", nullptr},
-        {"UpgradeLineMgr", nullptr},
-        {"UpgradeMgr", nullptr},
-        {"ADMgr", nullptr},
-        {"CurrencyMgr", nullptr},
+        {"WorldMgr", [] { WorldMgr::Instance().Init(); }},
+        {"AchievementMgr", [] { AchievementMgr::Instance().Init(); }},
+        {"UpgradeLineMgr", [] { UpgradeLineMgr::Instance().Init(); }},
+        {"UpgradeMgr", [] { UpgradeMgr::Instance().Init(); }},
+        {"ADMgr", [] { ADMgr::Instance().Init(); }},
+        {"CurrencyMgr", [] { CurrencyMgr::Instance().Init(); }},
         {"WorldViewMgr", nullptr},
         {"MapMgr", nullptr},
         {"MapViewMgr", nullptr},
@@ -52,8 +60,10 @@ const std::vector<ManagerStep>& ManagerInitOrder() {
 
 const std::vector<ManagerStep>& ManagerFrameOrder() {
     static const std::vector<ManagerStep> order = {
-        {"TimeMgr", nullptr},   {"BoostMgr", nullptr},  {"ADMgr", nullptr},  {"WorldMgr", nullptr},
-        {"PlayerMgr", nullptr}, {"CameraMgr", nullptr}, {"TipMgr", nullptr}, {"MapMgr", nullptr},
+        {"TimeMgr", nullptr},   {"BoostMgr", nullptr},
+        {"ADMgr", nullptr},     {"WorldMgr", [] { WorldMgr::Instance().Update(); }},
+        {"PlayerMgr", nullptr}, {"CameraMgr", nullptr},
+        {"TipMgr", nullptr},    {"MapMgr", nullptr},
         {"FightMgr", nullptr},  {"SkillMgr", nullptr},
     };
     return order;

@@ -1,0 +1,37 @@
+#pragma once
+#include <functional>
+
+#include "economy/LineInfo.h"
+
+// A take-off flyway: a served plane waits on it through a launch countdown that gets shorter
+// with the flyway's level. The third flyway prices like position 3.
+class FlyInfo : public LineInfo {
+  public:
+    FlyInfo(int worldIndex, int curIndex, int maxLineCount, int refIndex);
+
+    const char* keyTag() const override { return "Fly"; }
+    void Update(float dt) override;
+    void RefreshData() override;
+    void Unlock(bool isFree) override;
+
+    // A plane occupies the flyway; freeing it lets a waiting plane in (CheckPlane).
+    void SetUse(bool enable);
+    void StartCount() { canCount = true; }
+    float GetMul() const { return countMul; }
+    // Seconds from the start of the countdown to take-off.
+    double GetFlyTime() const { return static_cast<double>(countDuration) / countMul; }
+    void Clear();
+    void ResetAll();
+
+    bool inUse = false;
+    bool canCount = false;
+    float countTimer = 0;
+    float countDuration = 5;
+    float countMul = 1;
+
+    // Set by the flyway's view: countdown fraction, the countdown ended (the plane takes off),
+    // speed of the launch animation.
+    std::function<void(float)> refreshCount;
+    std::function<void()> countFinish;
+    std::function<void(float)> refreshAnim;
+};
