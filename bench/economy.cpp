@@ -1,0 +1,145 @@
+// The economy at its largest: all 48 worlds built, world 45 current with every strip, flyway and
+// ship unlocked at the top level. Measures one frame step of the world registry and one start-up
+// of the economy's managers from the store (the goals are 2 us and 5 ms).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "economy/CurrencyMgr.h"
+#include "economy/NumMgr.h"
+#include "economy/UpgradeLineMgr.h"
+#include "economy/UpgradeMgr.h"
+#include "economy/WorldMgr.h"
+#include "engine/app/Engine.h"
+#include "engine/core/Log.h"
+#include "refdata/RefUpgrade.h"
+#include "refdata/RefUpgradeLine.h"
+#include "refdata/RefWorld.h"
+#include "rewards/ADMgr.h"
+#include "rewards/AchievementMgr.h"
+#include "rewards/CEOMgr.h"
+#include "rewards/GuideMgr.h"
+#include "shell/LocalSave.h"
+#include "shell/Singleton.h"
+
+namespace {
+
+void AddLine(int index, int lineNum, UsingType usingType, UpgradeLineType type, int maxLv) {
+    RefUpgradeLine row;
+    row.Index = index;
+    row.LineNum = lineNum;
+    row.UsingType = usingType;
+    row.UpgradeLineType = type;
+    row.MaxLv = maxLv;
+    RefUpgradeLine::cacheMap.InsertOrReplace(index, row);
+}
+
+void AddResearch(int index, UpgradeType type, ProfitType profit, int max) {
+    RefUpgrade row;
+    row.Index = index;
+    row.UpgradeType = type;
+    row.ProfitType = profit;
+    row.Profit = 0.1f;
+    row.BaseCost = 100;
+    row.Max = max;
+    row.GrindRate = 1;
+    RefUpgrade::cacheMap.InsertOrReplace(index, row);
+}
+
+// Tables shaped like the game's: three carriers, six upgrade lines, ten research rows.
+void FillTables() {
+    for (int key = 1; key <= 3; ++key) {
+        RefWorld row;
+        row.Index = key;
+        RefWorld::cacheMap.InsertOrReplace(key, row);
+    }
+    for (int flyway = 1; flyway <= 3; ++flyway)
+        AddLine(flyway, flyway, UsingType::Runway, UpgradeLineType::Upgrade, 25);
+    AddLine(4, 1, UsingType::Worker, UpgradeLineType::Hire, 5);
+    AddLine(5, 1, UsingType::Worker, UpgradeLineType::Speed, 25);
+    AddLine(6, 1, UsingType::Worker, UpgradeLineType::Capacity, 10);
+    const ProfitType common[] = {ProfitType::ProductPrice, ProfitType::Efficiency,
+                                 ProfitType::Revenue,      ProfitType::ResearchCost,
+                                 ProfitType::GoldProduct,  ProfitType::FreeCash};
+    for (int i = 0; i < 6; ++i)
+        AddResearch(i + 1, UpgradeType::Common, common[i], 10);
+    const ProfitType epic[] = {ProfitType::ProductPrice, ProfitType::Revenue,
+                               ProfitType::AutoCollectTime, ProfitType::BoostTime};
+    for (int i = 0; i < 4; ++i)
+        AddResearch(i + 7, UpgradeType::Epic, epic[i], 5);
+}
+
+// A late save: world 45 reached, every world unlocked, world 45 at the top everywhere.
+void FillSave() {
+    LocalSave::SetBool("IS_GUIDE", false);
+    LocalSave::SetBool(UpgradeMgr::HAS_CHANGE_SAVE, false);
+    LocalSave::SetInt(WorldMgr::MAX_UNLOCK_WORLD_ID, 45);
+    LocalSave::SetInt(WorldMgr::CUR_WORLD_ID_KEY, 45);
+    LocalSave::SetDouble("Gold", 1e280);
+    for (int w = 1; w <= 45; ++w)
+        LocalSave::SetString("World_" + std::to_string(w) + "_IS_UNLOCK", "Unlock");
+    const std::pair<const char*, int> lines[] = {{"LandStrip", 5}, {"Fly", 3}, {"Ship", 7}};
+    for (const auto& [tag, count] : lines)
+        for (int i = 0; i < count; ++i) {
+            std::string key = std::string(tag) + "_45_" + std::to_string(i) + "_";
+            LocalSave::SetString(key + "UNLOCK_STATE", "Unlock");
+            LocalSave::SetInt(key + "LEVEL", 25);
+        }
+    for (int i = 1; i <= 6; ++i)
+        LocalSave::SetInt("45_" + std::to_string(i) + "_UpgradeLv", 5);
+}
+
+void StartEconomy() {
+    GuideMgr::Instance().Init();
+    CEOMgr::Instance().Init();
+    NumMgr::Instance().Init();
+    WorldMgr::Instance().Init();
+    AchievementMgr::Instance().Init();
+    UpgradeLineMgr::Instance().Init();
+    UpgradeMgr::Instance().Init();
+    ADMgr::Instance().Init();
+    CurrencyMgr::Instance().Init();
+}
+
+struct LateGame {
+    LateGame() {
+        engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+        FillTables();
+        engine = std::make_unique<engine::Engine>(
+            engine::EngineConfig{FLIGHTDECK_ASSETS_DIR, std::string()});
+        FillSave();
+        StartEconomy();
+    }
+    ~LateGame() {
+        Singletons::Reset();
+        engine.reset();
+    }
+    std::unique_ptr<engine::Engine> engine;
+};
+
+void BM_WorldFrameStep(benchmark::State& state) {
+    LateGame game;
+    WorldMgr& worlds = WorldMgr::Instance();
+    worlds.Update(1.0f);  // planes and items in stock, as in play
+    for (auto _ : state)
+        worlds.Update(1.0f / 60.0f);
+    state.counters["worlds"] = static_cast<double>(worlds.WorldDic().size());
+}
+BENCHMARK(BM_WorldFrameStep)->Unit(benchmark::kNanosecond);
+
+void BM_EconomyStartUp(benchmark::State& state) {
+    LateGame game;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Singletons::Reset();
+        state.ResumeTiming();
+        StartEconomy();
+    }
+    state.counters["worlds"] = static_cast<double>(WorldMgr::Instance().WorldDic().size());
+}
+BENCHMARK(BM_EconomyStartUp)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

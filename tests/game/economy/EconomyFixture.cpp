@@ -1,0 +1,138 @@
+#include "EconomyFixture.h"
+
+#include <cmath>
+
+#include "economy/NumMgr.h"
+#include "economy/UpgradeLineMgr.h"
+#include "economy/UpgradeMgr.h"
+#include "refdata/RefUnits.h"
+#include "refdata/RefWorld.h"
+#include "rewards/ADMgr.h"
+#include "rewards/AchievementMgr.h"
+#include "rewards/CEOMgr.h"
+#include "rewards/GuideMgr.h"
+#include "shell/LocalSave.h"
+#include "shell/Send.h"
+
+MessageLog::MessageLog(std::vector<SendType> types) {
+    for (SendType type : types) {
+        auto recorder = std::make_unique<Recorder>();
+        recorder->type = type;
+        Send::RegisterMsg(type, recorder.get(), &Recorder::On);
+        recorders_[type] = std::move(recorder);
+    }
+}
+
+MessageLog::~MessageLog() {
+    if (!Send::Exists()) return;
+    for (auto& [type, recorder] : recorders_)
+        Send::UnregisterMsg(type, recorder.get(), &Recorder::On);
+}
+
+int MessageLog::Count(SendType type) const {
+    return static_cast<int>(Posts(type).size());
+}
+
+const std::vector<Args>& MessageLog::Posts(SendType type) const {
+    static const std::vector<Args> none;
+    auto it = recorders_.find(type);
+    return it == recorders_.end() ? none : it->second->posts;
+}
+
+const Args& MessageLog::Last(SendType type) const {
+    const auto& posts = Posts(type);
+    return posts.empty() ? Args::Empty() : posts.back();
+}
+
+void MessageLog::Clear() {
+    for (auto& [type, recorder] : recorders_)
+        recorder->posts.clear();
+}
+
+EconomyFixture::EconomyFixture() {
+    RefWorld::cacheMap.clear();
+    for (int key = 1; key <= 3; ++key) {
+        RefWorld row;
+        row.Index = key;
+        row.Name = "Carrier " + std::to_string(key);
+        RefWorld::cacheMap.InsertOrReplace(key, row);
+    }
+    RefUnits::cacheMap.clear();
+    const char* suffixes[] = {"K", "M", "B", "T", "aa", "end"};
+    for (int key = 0; key < 6; ++key) {
+        RefUnits row;
+        row.UnitsID = key;
+        row.Part = suffixes[key];
+        RefUnits::cacheMap.InsertOrReplace(key, row);
+    }
+    RefUpgradeLine::cacheMap.clear();
+    for (int flyway = 1; flyway <= 3; ++flyway)
+        RefUpgradeLine::cacheMap.InsertOrReplace(
+            flyway, LineRow(flyway, flyway, UsingType::Runway, UpgradeLineType::Upgrade, 25));
+    RefUpgradeLine::cacheMap.InsertOrReplace(
+        4, LineRow(4, 1, UsingType::Worker, UpgradeLineType::Hire, 5));
+    RefUpgradeLine::cacheMap.InsertOrReplace(
+        5, LineRow(5, 1, UsingType::Worker, UpgradeLineType::Speed, 25));
+    RefUpgradeLine::cacheMap.InsertOrReplace(
+        6, LineRow(6, 1, UsingType::Worker, UpgradeLineType::Capacity, 10));
+    RefUpgrade::cacheMap.clear();
+    // A save that has played before: no guide, no one-time research catch-up.
+    LocalSave::SetBool("IS_GUIDE", false);
+    LocalSave::SetBool(UpgradeMgr::HAS_CHANGE_SAVE, false);
+}
+
+EconomyFixture::~EconomyFixture() {
+    RefWorld::cacheMap.clear();
+    RefUnits::cacheMap.clear();
+    RefUpgradeLine::cacheMap.clear();
+    RefUpgrade::cacheMap.clear();
+}
+
+RefUpgrade EconomyFixture::ResearchRow(int index, UpgradeType type, ProfitType profitType,
+                                       float profit, int baseCost, int max, float grindRate) {
+    RefUpgrade row;
+    row.Index = index;
+    row.UpgradeType = type;
+    row.ProfitType = profitType;
+    row.Profit = profit;
+    row.BaseCost = baseCost;
+    row.Max = max;
+    row.GrindRate = grindRate;
+    return row;
+}
+
+RefUpgradeLine EconomyFixture::LineRow(int index, int lineNum, UsingType usingType,
+                                       UpgradeLineType lineType, int maxLv) {
+    RefUpgradeLine row;
+    row.Index = index;
+    row.LineNum = lineNum;
+    row.UsingType = usingType;
+    row.UpgradeLineType = lineType;
+    row.MaxLv = maxLv;
+    return row;
+}
+
+void EconomyFixture::StartEconomy() {
+    // The economy's part of the start-up order.
+    GuideMgr::Instance().Init();
+    CEOMgr::Instance().Init();
+    NumMgr::Instance().Init();
+    WorldMgr::Instance().Init();
+    AchievementMgr::Instance().Init();
+    UpgradeLineMgr::Instance().Init();
+    UpgradeMgr::Instance().Init();
+    ADMgr::Instance().Init();
+    CurrencyMgr::Instance().Init();
+}
+
+void EconomyFixture::RestartEconomy() {
+    LocalSave::SaveAll();
+    RestartEngine();
+    StartEconomy();
+}
+
+void EconomyFixture::Step(float seconds, float step) {
+    int frames = static_cast<int>(std::lround(seconds / step));
+    for (int i = 0; i < frames; ++i)
+        WorldMgr::Instance().Update(step);
+}

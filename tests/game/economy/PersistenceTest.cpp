@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <set>
+#include <string>
+
+#include "EconomyFixture.h"
+#include "economy/EconomyMath.h"
+#include "economy/NumMgr.h"
+#include "economy/UpgradeLineMgr.h"
+#include "economy/UpgradeMgr.h"
+#include "engine/storage/PrefStore.h"
+#include "shell/LocalSave.h"
+#include "shell/Send.h"
+#include "shell/SendEnums.h"
+
+namespace {
+
+class PersistenceTest : public EconomyFixture {
+  protected:
+    PersistenceTest() {
+        RefUpgrade::cacheMap.InsertOrReplace(
+            1, ResearchRow(1, UpgradeType::Common, ProfitType::ProductPrice, 0.1f, 100, 10, 1));
+        RefUpgrade::cacheMap.InsertOrReplace(
+            2, ResearchRow(2, UpgradeType::Epic, ProfitType::Revenue, 0.05f, 10, 10, 5));
+        StartEconomy();
+    }
+};
+
+TEST_F(PersistenceTest, ARestartRestoresEveryEconomyValue) {
+    SetGold(1e15);
+    CurrencyMgr::Instance().SetDiamond(1234.5);
+    Worlds().GetWorldInfoFromID(3)->Unlock();  // builds worlds 4 to 6
+    Send::SendMsg(SendType::ChangeWorld, Args::Of(2));
+    SetGold(1e20);
+    Strip(0).Unlock(false);
+    Strip(0).Upgrade();
+    Strip(0).Upgrade();
+    Strip(1).Unlock(false);
+    Strip(1).PrestigeUpgrade();
+    Strip(1).Replace(3, 19);
+    Fly(0).Unlock(false);
+    Ship(0).Unlock(false);
+    Send::SendMsg(SendType::SetCanEnterBoat);
+    UpgradeLineMgr::Instance().GetListByUsingType(UsingType::Worker)[0]->Upgrade();
+    UpgradeMgr::Instance().GetTypeList(UpgradeType::Common)[0]->Upgrade(true);
+    UpgradeMgr::Instance().GetTypeList(UpgradeType::Epic)[0]->Upgrade(true);
+    const int special = NumMgr::Instance().GetNum();
+    const double gold = Gold();
+    const double gain = Strip(0).GetGain();
+
+    RestartEconomy();
+
+    EXPECT_EQ(Worlds().CurWorldID(), 2);
+    EXPECT_EQ(Worlds().MaxUnlockWorldID(), 3);
+    EXPECT_EQ(Worlds().WorldDic().size(), 6u);
+    EXPECT_TRUE(Worlds().GetWorldInfoFromID(3)->IsUnlocked());
+    EXPECT_TRUE(World().CanEnterBoat());
+    EXPECT_EQ(Strip(0).State(), UnlockState::Unlock);
+    EXPECT_EQ(Strip(0).Level(), 3);
+    EXPECT_EQ(Strip(1).PrestigeLv(), 1);
+    EXPECT_EQ(Strip(1).Level(), 1);
+    EXPECT_EQ(Strip(1).numList()[3], 19);
+    EXPECT_EQ(Strip(2).State(), UnlockState::WaitUnlock);
+    EXPECT_EQ(Fly(0).State(), UnlockState::Unlock);
+    EXPECT_EQ(Fly(1).State(), UnlockState::WaitUnlock);
+    EXPECT_EQ(Ship(0).State(), UnlockState::Unlock);
+    EXPECT_EQ(Ship(1).State(), UnlockState::WaitUnlock);
+    EXPECT_EQ(UpgradeLineMgr::Instance().GetValue(UsingType::Worker, UpgradeLineType::Hire), 1);
+    EXPECT_EQ(UpgradeMgr::Instance().GetTypeList(UpgradeType::Common)[0]->Lv(), 1);
+    EXPECT_EQ(UpgradeMgr::Instance().GetTypeList(UpgradeType::Epic)[0]->Lv(), 1);
+    EXPECT_TRUE(NumMgr::Instance().NumDic().at(special));
+    EXPECT_DOUBLE_EQ(Gold(), gold);
+    EXPECT_DOUBLE_EQ(CurrencyMgr::Instance().Diamond(), 1234.5);
+    // Derived values come back with the research they depend on.
+    EXPECT_DOUBLE_EQ(Strip(0).GetGain(), gain);
+    EXPECT_DOUBLE_EQ(Worlds().SecondIncome(), (Strip(0).GetGain() + Strip(1).GetGain()) / 25);
+}
+
+TEST_F(PersistenceTest, BalancesAreSavedAsTextAndNeverAsInfinity) {
+    engine::LogCapture log;
+    SetGold(1e20);
+    EXPECT_EQ(LocalSave::GetString("Gold", ""), "1E+20");
+    SetGold(std::numeric_limits<double>::max());
+    CurrencyMgr::Instance().AddCoin(std::numeric_limits<double>::max());
+    CurrencyMgr::Instance().SetDiamond(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(Gold(), economy::MAX_MONEY);
+    EXPECT_EQ(CurrencyMgr::Instance().Diamond(), 0);
+    for (const auto& [key, value] : engine::PrefStore::Current().Values()) {
+        std::string text = LocalSave::GetString(key, "");
+        EXPECT_EQ(text.find("nf"), std::string::npos) << key << " " << text;
+        EXPECT_EQ(text.find("NaN"), std::string::npos) << key << " " << text;
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    RestartEconomy();
+    EXPECT_EQ(Gold(), economy::MAX_MONEY);
+}
+
+TEST_F(PersistenceTest, GoldChangesAreAnnouncedAndCountedForMissions) {
+    MessageLog messages({SendType::GoldChange, SendType::DiamondChange, SendType::MissionValueAdd});
+    CurrencyMgr& currency = CurrencyMgr::Instance();
+    currency.AddCoin(500);
+    currency.MinusGold(200);
+    currency.SetDiamond(7);
+    EXPECT_DOUBLE_EQ(currency.Gold(), 300);
+    EXPECT_EQ(messages.Count(SendType::GoldChange), 2);
+    EXPECT_EQ(messages.Count(SendType::DiamondChange), 1);
+    const auto& missions = messages.Posts(SendType::MissionValueAdd);
+    ASSERT_EQ(missions.size(), 2u);
+    EXPECT_EQ(missions[0].Enum<MissionType>(0), MissionType::Earn);
+    EXPECT_EQ(missions[1].Enum<MissionType>(0), MissionType::Spend);
+    EXPECT_EQ(missions[1].Double(1), 200);
+    EXPECT_EQ(missions[1].Int(2), 1);
+    currency.ResetAll();
+    EXPECT_EQ(currency.Gold(), 0);
+    EXPECT_EQ(LocalSave::GetString("DIAMOND", ""), "0");
+}
+
+TEST_F(PersistenceTest, SpecialPlaneNumbersComeOnceEachBeforeAnyRepeats) {
+    NumMgr& numbers = NumMgr::Instance();
+    std::set<int> first;
+    for (int i = 0; i < 10; ++i)
+        first.insert(numbers.GetNum());
+    EXPECT_EQ(first, (std::set<int>{15, 16, 17, 18, 19, 20, 21, 22, 23, 24}));
+    EXPECT_EQ(LocalSave::GetString("USE_NUM_DATA", ""),
+              "15_True/16_True/17_True/18_True/19_True/20_True/21_True/22_True/23_True/24_True");
+    // The eleventh starts a new round, which a restart keeps.
+    const int eleventh = numbers.GetNum();
+    RestartEconomy();
+    std::set<int> second{eleventh};
+    for (int i = 0; i < 9; ++i)
+        second.insert(NumMgr::Instance().GetNum());
+    EXPECT_EQ(second.size(), 10u);
+    // A damaged text falls back to the full set.
+    LocalSave::SetString("USE_NUM_DATA", "x/y");
+    engine::LogCapture log;
+    RestartEconomy();
+    EXPECT_EQ(NumMgr::Instance().NumDic().size(), 10u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "USE_NUM_DATA"));
+}
+
+}  // namespace
