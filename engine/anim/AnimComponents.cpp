@@ -30,6 +30,25 @@ void ReadParameters(const nlohmann::json& params, Animator& animator) {
     }
 }
 
+// The cause of a rule: "trigger", "bool" (+ "value") or "enable"; false when it names none.
+template <typename Rule>
+bool ReadCause(const nlohmann::json& spec, Rule& rule) {
+    using When = Animator::EventRule::When;
+    if (spec.contains("trigger")) {
+        rule.when = When::Trigger;
+        rule.parameter = params::String(spec, "trigger", "");
+    } else if (spec.contains("bool")) {
+        rule.when = When::Bool;
+        rule.parameter = params::String(spec, "bool", "");
+        rule.value = params::Bool(spec, "value", true);
+    } else if (params::Bool(spec, "enable", false)) {
+        rule.when = When::Enable;
+    } else {
+        return false;
+    }
+    return rule.when == When::Enable || !rule.parameter.empty();
+}
+
 void ReadEvents(const nlohmann::json& params, Animator& animator) {
     auto it = params.find("events");
     if (it == params.end()) return;
@@ -41,25 +60,49 @@ void ReadEvents(const nlohmann::json& params, Animator& animator) {
         Animator::EventRule rule;
         rule.event = params::String(spec, "event", "");
         rule.after = std::max(0.0f, params::Float(spec, "after", 0));
-        if (spec.contains("trigger")) {
-            rule.when = Animator::EventRule::When::Trigger;
-            rule.parameter = params::String(spec, "trigger", "");
-        } else if (spec.contains("bool")) {
-            rule.when = Animator::EventRule::When::Bool;
-            rule.parameter = params::String(spec, "bool", "");
-            rule.value = params::Bool(spec, "value", true);
-        } else if (params::Bool(spec, "enable", false)) {
-            rule.when = Animator::EventRule::When::Enable;
-        } else {
-            Log::Warning("Animator event \"" + rule.event + "\" names no trigger, bool or enable");
-            continue;
-        }
-        if (rule.event.empty() ||
-            (rule.when != Animator::EventRule::When::Enable && rule.parameter.empty())) {
-            Log::Warning("Animator event rule without an event or a parameter name");
+        if (!ReadCause(spec, rule) || rule.event.empty()) {
+            Log::Warning("Animator event \"" + rule.event +
+                         "\" needs a trigger, bool or enable, and a name");
             continue;
         }
         animator.AddRule(std::move(rule));
+    }
+}
+
+void ReadMotions(const nlohmann::json& params, Animator& animator) {
+    auto it = params.find("motions");
+    if (it == params.end()) return;
+    if (!it->is_array()) {
+        Log::Warning("Animator \"motions\" is not a list");
+        return;
+    }
+    using Property = Animator::MotionRule::Property;
+    for (const auto& spec : *it) {
+        Animator::MotionRule motion;
+        if (!ReadCause(spec, motion)) {
+            Log::Warning("Animator motion names no trigger, bool or enable");
+            continue;
+        }
+        std::string property = params::String(spec, "property", "position");
+        if (property == "position")
+            motion.property = Property::Position;
+        else if (property == "rotation")
+            motion.property = Property::Rotation;
+        else if (property == "scale")
+            motion.property = Property::Scale;
+        else {
+            Log::Warning("Animator motion property unknown: " + property);
+            continue;
+        }
+        motion.node = params::String(spec, "node", "");
+        motion.hasFrom = spec.contains("from");
+        motion.from = params::Vector3(spec, "from", motion.from);
+        motion.to = params::Vector3(spec, "to", motion.to);
+        motion.duration = std::max(0.0f, params::Float(spec, "duration", motion.duration));
+        std::string ease = params::String(spec, "ease", std::string(EaseName(kDefaultEase)));
+        if (!TryParseEase(ease, motion.ease)) Log::Warning("Animator motion ease unknown: " + ease);
+        motion.loop = params::Bool(spec, "loop", false);
+        animator.AddMotion(std::move(motion));
     }
 }
 
@@ -69,6 +112,7 @@ std::unique_ptr<Component> AnimatorFromParams(const nlohmann::json& params) {
     animator->unscaled = params::Bool(params, "unscaled", animator->unscaled);
     ReadParameters(params, *animator);
     ReadEvents(params, *animator);
+    ReadMotions(params, *animator);
     return animator;
 }
 

@@ -1,9 +1,11 @@
 #include "engine/anim/Animator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/anim/AnimationEvents.h"
 #include "engine/anim/NotifyListeners.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -39,7 +41,9 @@ void Animator::SetBool(std::string_view name, bool value) {
         bools_.emplace(std::string(name), value);
     else
         it->second = value;
-    if (previous != value) Schedule(EventRule::When::Bool, name, value);
+    if (previous == value) return;
+    StopMotions(name, value);
+    Schedule(EventRule::When::Bool, name, value);
 }
 
 bool Animator::GetBool(std::string_view name) const {
@@ -55,16 +59,110 @@ void Animator::AddRule(EventRule rule) {
     rules_.push_back(std::move(rule));
 }
 
+void Animator::AddMotion(MotionRule motion) {
+    motions_.push_back(std::move(motion));
+    motionTweens_.emplace_back();
+}
+
 void Animator::Schedule(EventRule::When when, std::string_view parameter, bool value) {
     // A hidden animator plays nothing, so it has nothing to fire later either.
     if (!IsActiveAndEnabled()) return;
+    auto matches = [&](const auto& rule) {
+        return rule.when == when && rule.parameter == parameter &&
+               (when != EventRule::When::Bool || rule.value == value);
+    };
     for (size_t i = 0; i < rules_.size(); ++i) {
-        const EventRule& rule = rules_[i];
-        if (rule.when != when || rule.parameter != parameter) continue;
-        if (when == EventRule::When::Bool && rule.value != value) continue;
+        if (!matches(rules_[i])) continue;
         bool waiting = std::any_of(pending_.begin(), pending_.end(),
                                    [i](const Pending& pending) { return pending.rule == i; });
-        if (!waiting) pending_.push_back({i, rule.after});
+        if (!waiting) pending_.push_back({i, rules_[i].after});
+    }
+    for (size_t i = 0; i < motions_.size(); ++i)
+        if (matches(motions_[i])) StartMotion(i, true, Vec3(0.0f));
+}
+
+namespace {
+
+Vec3 Read(const Node& node, Animator::MotionRule::Property property) {
+    switch (property) {
+        case Animator::MotionRule::Property::Position:
+            return node.LocalPosition();
+        case Animator::MotionRule::Property::Rotation:
+            return node.LocalEulerAngles();
+        case Animator::MotionRule::Property::Scale:
+            return node.LocalScale();
+    }
+    return Vec3(0.0f);
+}
+
+void Write(Node& node, Animator::MotionRule::Property property, const Vec3& value) {
+    switch (property) {
+        case Animator::MotionRule::Property::Position:
+            node.SetLocalPosition(value);
+            break;
+        case Animator::MotionRule::Property::Rotation:
+            node.SetLocalEulerAngles(value);
+            break;
+        case Animator::MotionRule::Property::Scale:
+            node.SetLocalScale(value);
+            break;
+    }
+}
+
+// The same angles, each moved by whole turns to lie within half a turn of `near`.
+Vec3 WithinHalfTurn(Vec3 degrees, const Vec3& near) {
+    for (int axis = 0; axis < 3; ++axis)
+        degrees[axis] = near[axis] + std::remainder(degrees[axis] - near[axis], 360.0f);
+    return degrees;
+}
+
+}  // namespace
+
+// Forward runs from the start (`from`, or where the target is) to `to`; a loop then runs back to
+// that start and forward again.
+void Animator::StartMotion(size_t index, bool forward, Vec3 start) {
+    const MotionRule& motion = motions_[index];
+    Node* target = motion.node.empty() ? &GetNode() : GetNode().Find(motion.node);
+    if (!target) {
+        Log::Warning("Animator motion: no child \"" + motion.node + "\" below " + GetNode().Path());
+        return;
+    }
+    motionTweens_[index].Kill();
+    if (forward) {
+        if (motion.hasFrom) Write(*target, motion.property, motion.from);
+        start = Read(*target, motion.property);
+        if (motion.property == MotionRule::Property::Rotation)
+            for (int axis = 0; axis < 3; ++axis)
+                start[axis] =
+                    motion.to[axis] + std::remainder(start[axis] - motion.to[axis], 360.0f);
+    }
+    Vec3 end = forward ? motion.to : start;
+    Node* node = target;
+    auto property = motion.property;
+    // Turns go the short way round: the start is taken within half a turn of the end.
+    auto startValue = [node, property, end] {
+        Vec3 value = Read(*node, property);
+        return property == MotionRule::Property::Rotation ? WithinHalfTurn(value, end) : value;
+    };
+    Tween tween =
+        Tweens::To(
+            startValue, [node, property](const Vec3& value) { Write(*node, property, value); }, end,
+            motion.duration / std::max(1e-3f, speed))
+            .SetEase(motion.ease)
+            .SetUnscaled(unscaled)
+            .SetTarget(this)
+            .BindTo(*target);
+    if (motion.loop)
+        tween.OnComplete([this, index, forward, start] { StartMotion(index, !forward, start); });
+    motionTweens_[index] = tween;
+}
+
+void Animator::StopMotions(std::string_view boolName, bool value) {
+    for (size_t i = 0; i < motions_.size(); ++i) {
+        const MotionRule& motion = motions_[i];
+        if (motion.when == EventRule::When::Bool && motion.parameter == boolName &&
+            motion.value != value)
+            motionTweens_[i].Kill();
     }
 }
 
@@ -76,6 +174,7 @@ void Animator::OnEnable() {
 
 void Animator::OnDisable() {
     pending_.clear();
+    Tweens::KillAll(this);
     std::erase(Registry(), this);
     registered_ = false;
 }

@@ -171,6 +171,62 @@ TEST_F(AnimatorTest, DestroyingTheObjectFromAnEventIsSafe) {
     Step(0.1f);
 }
 
+TEST_F(AnimatorTest, MotionsMoveTheNodeOrAChildOnceOrBackAndForth) {
+    using Motion = Animator::MotionRule;
+    engine::Tweens::Clear();
+    Node* sign = scene_.CreateNode("sign", node_);
+    Motion rise{When::Trigger, "Enable", true, "sign", Motion::Property::Position};
+    rise.to = engine::Vec3(0, 2, 0);
+    rise.duration = 1;
+    rise.ease = engine::Ease::Linear;
+    Motion pulse{When::Bool, "Ready", true, "", Motion::Property::Scale, true};
+    pulse.from = engine::Vec3(1);
+    pulse.to = engine::Vec3(2);
+    pulse.duration = 0.5f;
+    pulse.ease = engine::Ease::Linear;
+    pulse.loop = true;
+    Motion turn{When::Trigger, "Turn", true, "", Motion::Property::Rotation};
+    turn.to = engine::Vec3(0, 0, 10);
+    turn.duration = 1;
+    turn.ease = engine::Ease::Linear;
+    Animator* animator = Make({});
+    animator->AddMotion(rise);
+    animator->AddMotion(pulse);
+    animator->AddMotion(turn);
+    auto tween = [](float seconds) {
+        for (int i = 0; i < 10; ++i)
+            engine::Tweens::Step(seconds / 10, seconds / 10);
+    };
+
+    animator->SetTrigger("Enable");
+    tween(0.5f);
+    EXPECT_NEAR(sign->LocalPosition().y, 1, 1e-4f);
+    tween(0.6f);
+    EXPECT_NEAR(sign->LocalPosition().y, 2, 1e-4f);
+
+    // Back and forth while the bool holds; it stays where it was when the bool goes.
+    animator->SetBool("Ready", true);
+    tween(0.75f);
+    float back = node_->LocalScale().x;  // up to 2 in 0.5 s, then on its way back
+    EXPECT_GT(back, 1.4f);
+    EXPECT_LT(back, 1.6f);
+    animator->SetBool("Ready", false);
+    tween(1);
+    EXPECT_EQ(node_->LocalScale().x, back);
+
+    // Turns take the short way, even across 0.
+    node_->SetLocalEulerAngles(engine::Vec3(0, 0, 350));
+    animator->SetTrigger("Turn");
+    tween(0.5f);
+    float z = node_->LocalEulerAngles().z;
+    EXPECT_NEAR(std::min(z, 360 - z), 0, 1e-2f);
+
+    // Hiding stops every motion.
+    node_->SetActive(false);
+    EXPECT_FALSE(engine::Tweens::IsTweening(animator));
+    engine::Tweens::Clear();
+}
+
 TEST_F(AnimatorTest, TemplatesAuthorParametersAndRulesAndBadRulesAreLoggedAndSkipped) {
     engine::RegisterAnimComponents();
     engine::LogCapture log;
@@ -185,6 +241,12 @@ TEST_F(AnimatorTest, TemplatesAuthorParametersAndRulesAndBadRulesAreLoggedAndSki
                 {"enable": true, "after": 1, "event": "FinishAppear"},
                 {"trigger": "Next"},
                 {"after": 2, "event": "Nothing"}
+            ],
+            "motions": [
+                {"bool": "Enable", "node": "sign", "property": "scale", "from": 0, "to": [1, 1, 1],
+                 "duration": 0.2, "ease": "OutQuart", "loop": true},
+                {"trigger": "Dead", "property": "colour", "to": 1},
+                {"trigger": "Dead", "property": "rotation", "to": [0, 0, 30], "ease": "Bouncy"}
             ]}]})",
                                             error);
     ASSERT_TRUE(authored) << error;
@@ -198,5 +260,13 @@ TEST_F(AnimatorTest, TemplatesAuthorParametersAndRulesAndBadRulesAreLoggedAndSki
     EXPECT_EQ(animator->Rules()[1].when, When::Bool);
     EXPECT_FALSE(animator->Rules()[1].value);
     EXPECT_EQ(animator->Rules()[2].when, When::Enable);
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 3);
+    ASSERT_EQ(animator->Motions().size(), 2u);
+    const auto& sign = animator->Motions()[0];
+    EXPECT_EQ(sign.node, "sign");
+    EXPECT_EQ(sign.property, Animator::MotionRule::Property::Scale);
+    EXPECT_TRUE(sign.hasFrom && sign.loop);
+    EXPECT_EQ(sign.from, engine::Vec3(0.0f));
+    EXPECT_EQ(sign.ease, engine::Ease::OutQuart);
+    EXPECT_EQ(animator->Motions()[1].ease, engine::kDefaultEase);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 5);
 }
