@@ -11,7 +11,6 @@ namespace engine::synth {
 namespace {
 
 constexpr double kBeatEpsilon = 1e-6;
-constexpr size_t kMaxCachedSamples = 8u << 20;
 
 // Noise seeds that differ for every written note yet come out the same on every run. A pattern
 // played again repeats its noise too, like a drum machine's samples.
@@ -23,25 +22,53 @@ std::uint32_t VoiceSeed(std::uint32_t recipeSeed, size_t track, size_t note, siz
     return h;
 }
 
-// Loops repeat their notes (drum patterns, chords): each distinct note is rendered once.
-class NoteCache {
-  public:
-    const std::vector<float>& Render(const Instrument& layer, const std::vector<float>& freqs,
-                                     double seconds, std::uint32_t seed, int rate) {
-        Key key{&layer, freqs, seconds, layer.wave == Waveform::Noise ? seed : 0};
-        if (auto found = notes_.find(key); found != notes_.end()) return found->second;
-        RenderNote(layer, freqs, seconds, 1.0f, seed, rate, scratch_);
-        if (cachedSamples_ + scratch_.size() > kMaxCachedSamples) return scratch_;
-        cachedSamples_ += scratch_.size();
-        return notes_.emplace(std::move(key), scratch_).first->second;
-    }
-
-  private:
+// One note of one layer, where it goes in the mix and how loud. Notes with equal keys sound
+// the same, whatever their loudness.
+struct Play {
     using Key = std::tuple<const Instrument*, std::vector<float>, double, std::uint32_t>;
-    std::map<Key, std::vector<float>> notes_;
-    std::vector<float> scratch_;
-    size_t cachedSamples_ = 0;
+    Key key;
+    size_t start;
+    float gain;
 };
+
+std::vector<Play> ListPlays(const SoundRecipe& recipe) {
+    const double secondsPerBeat = recipe.SecondsPerBeat();
+    const double loopBeats = static_cast<double>(recipe.bars) * recipe.beatsPerBar;
+    std::vector<Play> plays;
+    for (size_t t = 0; t < recipe.tracks.size(); ++t) {
+        const Track& track = recipe.tracks[t];
+        const Instrument& instrument = recipe.instruments[track.instrument];
+        size_t repeats = 1;
+        if (recipe.loop && track.repeat)
+            repeats = static_cast<size_t>(std::ceil(loopBeats / track.lengthBeats - kBeatEpsilon));
+        for (size_t r = 0; r < repeats; ++r) {
+            for (size_t n = 0; n < track.notes.size(); ++n) {
+                const Note& written = track.notes[n];
+                double beat = r * track.lengthBeats + written.beat;
+                if (recipe.loop && beat > loopBeats - kBeatEpsilon) break;
+                size_t start =
+                    static_cast<size_t>(std::llround(beat * secondsPerBeat * recipe.sampleRate));
+                float gain = instrument.volume * track.volume * written.velocity;
+                auto add = [&](const Instrument& layer, float layerGain, size_t l) {
+                    std::uint32_t seed =
+                        layer.wave == Waveform::Noise ? VoiceSeed(recipe.seed, t, n, l) : 0;
+                    plays.push_back(
+                        {{&layer, written.hit ? std::vector<float>{layer.freq} : written.freqs,
+                          written.beats * secondsPerBeat, seed},
+                         start,
+                         layerGain});
+                };
+                if (instrument.layers.empty()) {
+                    add(instrument, gain, 0);
+                } else {
+                    for (size_t l = 0; l < instrument.layers.size(); ++l)
+                        add(instrument.layers[l], gain * instrument.layers[l].volume, l);
+                }
+            }
+        }
+    }
+    return plays;
+}
 
 void MixInto(const std::vector<float>& note, float gain, size_t start, bool wrap,
              std::vector<float>& mix) {
@@ -62,45 +89,33 @@ void MixInto(const std::vector<float>& note, float gain, size_t start, bool wrap
 
 std::vector<float> Synthesize(const SoundRecipe& recipe) {
     const int rate = recipe.sampleRate;
-    const double secondsPerBeat = recipe.SecondsPerBeat();
-    const double loopBeats = static_cast<double>(recipe.bars) * recipe.beatsPerBar;
     std::vector<float> mix;
     if (recipe.loop)
         mix.assign(static_cast<size_t>(std::llround(recipe.LoopSeconds() * rate)), 0.0f);
     if (recipe.loop && mix.empty()) return mix;
 
-    NoteCache cache;
-    for (size_t t = 0; t < recipe.tracks.size(); ++t) {
-        const Track& track = recipe.tracks[t];
-        const Instrument& instrument = recipe.instruments[track.instrument];
-        size_t repeats = 1;
-        if (recipe.loop && track.repeat)
-            repeats = static_cast<size_t>(std::ceil(loopBeats / track.lengthBeats - kBeatEpsilon));
-        for (size_t r = 0; r < repeats; ++r) {
-            for (size_t n = 0; n < track.notes.size(); ++n) {
-                const Note& written = track.notes[n];
-                double beat = r * track.lengthBeats + written.beat;
-                if (recipe.loop && beat > loopBeats - kBeatEpsilon) break;
-                size_t start = static_cast<size_t>(std::llround(beat * secondsPerBeat * rate));
-                double seconds = written.beats * secondsPerBeat;
-                float gain = instrument.volume * track.volume * written.velocity;
-                auto play = [&](const Instrument& layer, float layerGain, size_t layerIndex) {
-                    std::vector<float> freqs =
-                        written.hit ? std::vector<float>{layer.freq} : written.freqs;
-                    const auto& note = cache.Render(layer, freqs, seconds,
-                                                    VoiceSeed(recipe.seed, t, n, layerIndex), rate);
-                    MixInto(note, layerGain, start, recipe.loop, mix);
-                };
-                if (instrument.layers.empty()) {
-                    play(instrument, gain, 0);
-                } else {
-                    for (size_t l = 0; l < instrument.layers.size(); ++l)
-                        play(instrument.layers[l], gain * instrument.layers[l].volume, l);
-                }
-            }
+    // Loops repeat their notes (drum patterns, chords): a note heard again is rendered once and
+    // kept only until its last use.
+    std::vector<Play> plays = ListPlays(recipe);
+    std::map<Play::Key, int> usesLeft;
+    for (const Play& play : plays)
+        ++usesLeft[play.key];
+    std::map<Play::Key, std::vector<float>> kept;
+    std::vector<float> scratch;
+    for (const Play& play : plays) {
+        const auto& [instrument, freqs, seconds, seed] = play.key;
+        int& left = usesLeft[play.key];
+        auto found = kept.find(play.key);
+        const std::vector<float>* note = found != kept.end() ? &found->second : nullptr;
+        if (!note) {
+            RenderNote(*instrument, freqs, seconds, 1.0f, seed, rate, scratch);
+            note = left > 1 ? &kept.emplace(play.key, scratch).first->second : &scratch;
         }
+        MixInto(*note, play.gain, play.start, recipe.loop, mix);
+        if (--left == 0 && found != kept.end()) kept.erase(found);
     }
 
+    const double secondsPerBeat = recipe.SecondsPerBeat();
     int delaySamples =
         static_cast<int>(std::lround(recipe.echo.delayBeats * secondsPerBeat * rate));
     ApplyEcho(recipe.echo, delaySamples, rate, recipe.loop, mix);
