@@ -1,0 +1,175 @@
+#include "engine/icons/IconAtlas.h"
+
+#include <stb_rect_pack.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/app/Screen.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/icons/IconDescription.h"
+#include "engine/icons/IconRasterizer.h"
+#include "engine/render/TextureRegistry.h"
+
+namespace engine {
+namespace {
+
+constexpr int kGap = 2;
+constexpr float kReferenceWidth = 750.0f;
+
+bool TryPack(std::vector<stbrp_rect>& rects, int side) {
+    std::vector<stbrp_node> nodes(static_cast<std::size_t>(side));
+    stbrp_context context{};
+    stbrp_init_target(&context, side, side, nodes.data(), side);
+    return stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size())) == 1;
+}
+
+// Copies `image` in at (x, y) and repeats its outermost pixels into the gap around it.
+void Blit(Image& page, const Image& image, int x, int y) {
+    for (int row = -kGap; row < image.height + kGap; ++row)
+        for (int column = -kGap; column < image.width + kGap; ++column) {
+            int tx = x + column, ty = y + row;
+            if (tx < 0 || ty < 0 || tx >= page.width || ty >= page.height) continue;
+            const std::uint8_t* source = image.Pixel(std::clamp(column, 0, image.width - 1),
+                                                     std::clamp(row, 0, image.height - 1));
+            std::copy(source, source + 4, page.Pixel(tx, ty));
+        }
+}
+
+}  // namespace
+
+std::vector<Image> PackImages(const std::vector<Image>& images, int maxSide,
+                              std::vector<PackedImage>& placed) {
+    placed.assign(images.size(), PackedImage{});
+    std::vector<Image> pages;
+    std::vector<std::size_t> waiting(images.size());
+    for (std::size_t i = 0; i < images.size(); ++i)
+        waiting[i] = i;
+    while (!waiting.empty()) {
+        std::vector<stbrp_rect> rects;
+        for (std::size_t index : waiting) {
+            stbrp_rect rect{};
+            rect.id = static_cast<int>(index);
+            rect.w = std::min(images[index].width + 2 * kGap, maxSide);
+            rect.h = std::min(images[index].height + 2 * kGap, maxSide);
+            rects.push_back(rect);
+        }
+        int side = 64;
+        while (side < maxSide && !TryPack(rects, side))
+            side *= 2;
+        if (side >= maxSide) {
+            for (auto& rect : rects)
+                rect.was_packed = 0;
+            TryPack(rects, maxSide);
+        }
+        Image page(side, side);
+        std::vector<std::size_t> left;
+        for (const auto& rect : rects) {
+            auto index = static_cast<std::size_t>(rect.id);
+            if (!rect.was_packed) {
+                left.push_back(index);
+                continue;
+            }
+            placed[index] = {static_cast<int>(pages.size()), rect.x + kGap, rect.y + kGap};
+            Blit(page, images[index], rect.x + kGap, rect.y + kGap);
+        }
+        // An image larger than a whole page never fits: leave it out rather than loop.
+        if (left.size() == waiting.size()) {
+            for (std::size_t index : left)
+                placed[index].page = -1;
+            break;
+        }
+        pages.push_back(std::move(page));
+        waiting = std::move(left);
+    }
+    return pages;
+}
+
+IconAtlases& IconAtlases::Instance() {
+    static IconAtlases atlases;
+    return atlases;
+}
+
+void IconAtlases::Reset() {
+    atlases_.clear();
+}
+
+float IconAtlases::Density() const {
+    if (density_ > 0) return density_;
+    float pixelsPerUnit =
+        static_cast<float>(Screen::Width()) * Screen::PixelRatio() / kReferenceWidth;
+    return std::clamp(std::ceil(pixelsPerUnit * 2.0f) / 2.0f, 1.0f, 3.0f);
+}
+
+std::shared_ptr<const Sprite> IconAtlases::Load(const std::string& assetsRoot,
+                                                std::string_view path) {
+    constexpr std::string_view kPrefix = "Atlas/";
+    auto slash = path.rfind('/');
+    if (path.substr(0, kPrefix.size()) != kPrefix || slash == std::string_view::npos ||
+        slash < kPrefix.size())
+        return nullptr;
+    std::string atlas(path.substr(kPrefix.size(), slash - kPrefix.size()));
+    std::string_view name = path.substr(slash + 1);
+    if (atlas.find("..") != std::string::npos) return nullptr;
+    std::string key = assetsRoot + "\n" + atlas;
+    auto it = atlases_.find(key);
+    if (it == atlases_.end()) it = atlases_.emplace(key, Build(assetsRoot, atlas)).first;
+    auto sprite = it->second.sprites.find(name);
+    return sprite == it->second.sprites.end() ? nullptr : sprite->second;
+}
+
+IconAtlases::Atlas IconAtlases::Build(const std::string& assetsRoot,
+                                      const std::string& atlas) const {
+    Atlas result;
+    std::filesystem::path folder = std::filesystem::path(assetsRoot) / "Atlas" / atlas;
+    std::error_code error;
+    std::vector<std::string> names;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error))
+        if (it->is_regular_file(error) && it->path().extension() == ".json")
+            names.push_back(it->path().stem().string());
+    std::sort(names.begin(), names.end());
+
+    float density = Density();
+    std::vector<Image> images;
+    std::vector<IconDescription> icons;
+    for (const auto& name : names) {
+        std::string text, reason;
+        IconDescription icon;
+        if (!ReadWholeFile((folder / (name + ".json")).string(), text) ||
+            !ParseIcon(text, icon, reason)) {
+            Log::Error("Icon Atlas/" + atlas + "/" + name + " is malformed: " + reason);
+            icon = IconDescription{};
+        }
+        images.push_back(RasterizeIcon(icon, density));
+        icons.push_back(std::move(icon));
+    }
+
+    std::vector<PackedImage> placed;
+    std::vector<Image> pages = PackImages(images, 2048, placed);
+    std::vector<int> textures;
+    for (auto& page : pages)
+        textures.push_back(TextureRegistry::Create(std::move(page), true));
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (placed[i].page < 0) {
+            Log::Error("Icon Atlas/" + atlas + "/" + names[i] + " is too large for a texture");
+            continue;
+        }
+        auto sprite = std::make_shared<Sprite>();
+        sprite->path = "Atlas/" + atlas + "/" + names[i];
+        sprite->texture = textures[static_cast<std::size_t>(placed[i].page)];
+        const Image& page = TextureRegistry::Get(sprite->texture);
+        float w = static_cast<float>(page.width), h = static_cast<float>(page.height);
+        const Image& image = images[i];
+        sprite->uv = Vec4(placed[i].x / w, (placed[i].y + image.height) / h,
+                          (placed[i].x + image.width) / w, placed[i].y / h);
+        sprite->size = icons[i].size;
+        sprite->border = icons[i].border;
+        result.sprites.emplace(names[i], std::move(sprite));
+    }
+    return result;
+}
+
+}  // namespace engine
