@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/scene/Component.h"
+
+namespace engine::ui {
+
+// Fades a whole subtree (windows fade in and out) and can make it ignore taps.
+class CanvasGroup : public Component {
+  public:
+    float alpha = 1.0f;
+    // Buttons inside react to taps.
+    bool interactable = true;
+    // Graphics inside can be hit by taps at all (false lets taps through to what lies behind).
+    bool blocksRaycasts = true;
+
+    float GetAlpha() const { return alpha; }
+    void SetAlpha(float value) { alpha = value < 0 ? 0 : value > 1 ? 1 : value; }
+};
+
+}  // namespace engine::ui

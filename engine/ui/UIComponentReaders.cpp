@@ -1,0 +1,298 @@
+#include "engine/ui/UIComponentReaders.h"
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/icons/HexColor.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingList.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+
+namespace engine::ui {
+namespace {
+
+using nlohmann::json;
+
+void Read(const json& params, const char* key, float& value) {
+    if (auto it = params.find(key); it != params.end() && it->is_number()) value = it->get<float>();
+}
+
+void Read(const json& params, const char* key, int& value) {
+    if (auto it = params.find(key); it != params.end() && it->is_number()) value = it->get<int>();
+}
+
+void Read(const json& params, const char* key, bool& value) {
+    if (auto it = params.find(key); it != params.end() && it->is_boolean()) value = it->get<bool>();
+}
+
+void Read(const json& params, const char* key, std::string& value) {
+    if (auto it = params.find(key); it != params.end() && it->is_string())
+        value = it->get<std::string>();
+}
+
+void Read(const json& params, const char* key, Vec2& value) {
+    auto it = params.find(key);
+    if (it == params.end()) return;
+    if (it->is_number())
+        value = Vec2(it->get<float>());
+    else if (it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number())
+        value = Vec2((*it)[0].get<float>(), (*it)[1].get<float>());
+}
+
+void Read(const json& params, const char* key, Vec4& value) {
+    auto it = params.find(key);
+    if (it == params.end() || !it->is_array() || it->size() != 4) return;
+    for (std::size_t i = 0; i < 4; ++i)
+        if ((*it)[i].is_number()) value[static_cast<int>(i)] = (*it)[i].get<float>();
+}
+
+// "#RRGGBB[AA]" or [r, g, b, a] in 0..1.
+void ReadColor(const json& params, const char* key, Vec4& value) {
+    auto it = params.find(key);
+    if (it == params.end()) return;
+    if (it->is_string())
+        value = ParseHexColor(it->get<std::string>());
+    else
+        Read(params, key, value);
+}
+
+template <typename E>
+void ReadEnum(const json& params, const char* key, E& value,
+              std::initializer_list<std::pair<const char*, E>> names) {
+    auto it = params.find(key);
+    if (it == params.end() || !it->is_string()) return;
+    std::string name = it->get<std::string>();
+    for (const auto& [text, option] : names)
+        if (name == text) {
+            value = option;
+            return;
+        }
+    Log::Warning("Template parameter " + std::string(key) + " has no value \"" + name + "\"");
+}
+
+void ReadAlignment(const json& params, const char* key, TextAnchor& value) {
+    ReadEnum(params, key, value,
+             {{"UpperLeft", TextAnchor::UpperLeft},
+              {"UpperCenter", TextAnchor::UpperCenter},
+              {"UpperRight", TextAnchor::UpperRight},
+              {"MiddleLeft", TextAnchor::MiddleLeft},
+              {"MiddleCenter", TextAnchor::MiddleCenter},
+              {"MiddleRight", TextAnchor::MiddleRight},
+              {"LowerLeft", TextAnchor::LowerLeft},
+              {"LowerCenter", TextAnchor::LowerCenter},
+              {"LowerRight", TextAnchor::LowerRight}});
+}
+
+void ReadGraphic(const json& params, Graphic& graphic) {
+    ReadColor(params, "color", graphic.color);
+    Read(params, "raycastTarget", graphic.raycastTarget);
+}
+
+std::unique_ptr<Component> MakeRectTransform(const json& params) {
+    auto rect = std::make_unique<RectTransform>();
+    bool stretch = false;
+    Read(params, "stretch", stretch);
+    if (stretch) {
+        rect->anchorMin = Vec2(0.0f);
+        rect->anchorMax = Vec2(1.0f);
+        rect->sizeDelta = Vec2(0.0f);
+    }
+    Read(params, "anchorMin", rect->anchorMin);
+    Read(params, "anchorMax", rect->anchorMax);
+    Read(params, "pivot", rect->pivot);
+    Read(params, "sizeDelta", rect->sizeDelta);
+    Vec2 position(0.0f);
+    Read(params, "anchoredPosition", position);
+    rect->SetInitialAnchoredPosition(position);
+    return rect;
+}
+
+std::unique_ptr<Component> MakeCanvas(const json& params) {
+    auto canvas = std::make_unique<Canvas>();
+    ReadEnum(params, "renderMode", canvas->renderMode,
+             {{"Overlay", RenderMode::ScreenSpaceOverlay}, {"World", RenderMode::WorldSpace}});
+    ReadEnum(params, "layer", canvas->layer,
+             {{"Normal", CanvasLayer::Normal},
+              {"Modal", CanvasLayer::Modal},
+              {"Tips", CanvasLayer::Tips},
+              {"System", CanvasLayer::System}});
+    Read(params, "sortingOrder", canvas->sortingOrder);
+    Read(params, "faceCamera", canvas->faceCamera);
+    return canvas;
+}
+
+std::unique_ptr<Component> MakeImage(const json& params) {
+    auto image = std::make_unique<Image>();
+    ReadGraphic(params, *image);
+    std::string sprite;
+    Read(params, "sprite", sprite);
+    if (!sprite.empty()) {
+        image->SetSprite(sprite);
+        if (!image->GetSprite()) Log::Warning("Image sprite missing: " + sprite);
+    }
+    ReadEnum(params, "imageType", image->type,
+             {{"Simple", Image::Type::Simple},
+              {"Sliced", Image::Type::Sliced},
+              {"Filled", Image::Type::Filled}});
+    ReadEnum(params, "fillMethod", image->fillMethod,
+             {{"Horizontal", FillMethod::Horizontal},
+              {"Vertical", FillMethod::Vertical},
+              {"Radial360", FillMethod::Radial360}});
+    ReadEnum(params, "fillOrigin", image->fillOrigin,
+             {{"Left", FillOrigin::Left},
+              {"Right", FillOrigin::Right},
+              {"Bottom", FillOrigin::Bottom},
+              {"Top", FillOrigin::Top}});
+    float fill = 1.0f;
+    Read(params, "fillAmount", fill);
+    image->SetFillAmount(fill);
+    Read(params, "fillClockwise", image->fillClockwise);
+    Read(params, "preserveAspect", image->preserveAspect);
+    Read(params, "borderScale", image->borderScale);
+    return image;
+}
+
+std::unique_ptr<Component> MakeText(const json& params) {
+    auto text = std::make_unique<Text>();
+    ReadGraphic(params, *text);
+    std::string content;
+    Read(params, "text", content);
+    text->SetText(content);
+    Read(params, "fontSize", text->fontSize);
+    ReadEnum(params, "fontStyle", text->fontStyle,
+             {{"Regular", FontStyle::Regular}, {"Bold", FontStyle::Bold}});
+    ReadAlignment(params, "alignment", text->alignment);
+    Read(params, "wrap", text->wrap);
+    Read(params, "truncate", text->truncate);
+    Read(params, "lineSpacing", text->lineSpacing);
+    Read(params, "bestFit", text->bestFit);
+    Read(params, "minFontSize", text->minFontSize);
+    if (params.contains("region")) {
+        CjkRegion region = CjkRegion::SimplifiedChinese;
+        ReadEnum(params, "region", region,
+                 {{"SimplifiedChinese", CjkRegion::SimplifiedChinese},
+                  {"TraditionalChinese", CjkRegion::TraditionalChinese},
+                  {"Japanese", CjkRegion::Japanese},
+                  {"Korean", CjkRegion::Korean}});
+        text->region = region;
+    }
+    if (auto outline = params.find("outline"); outline != params.end() && outline->is_object()) {
+        text->outline = true;
+        ReadColor(*outline, "color", text->outlineColor);
+        Read(*outline, "width", text->outlineWidth);
+    }
+    if (auto shadow = params.find("shadow"); shadow != params.end() && shadow->is_object()) {
+        text->shadow = true;
+        ReadColor(*shadow, "color", text->shadowColor);
+        Read(*shadow, "offset", text->shadowOffset);
+    }
+    return text;
+}
+
+std::unique_ptr<Component> MakeButton(const json& params) {
+    auto button = std::make_unique<Button>();
+    ReadColor(params, "normalColor", button->normalColor);
+    ReadColor(params, "pressedColor", button->pressedColor);
+    ReadColor(params, "disabledColor", button->disabledColor);
+    bool interactable = true;
+    Read(params, "interactable", interactable);
+    button->SetInteractable(interactable);
+    return button;
+}
+
+std::unique_ptr<Component> MakeCanvasGroup(const json& params) {
+    auto group = std::make_unique<CanvasGroup>();
+    float alpha = 1.0f;
+    Read(params, "alpha", alpha);
+    group->SetAlpha(alpha);
+    Read(params, "interactable", group->interactable);
+    Read(params, "blocksRaycasts", group->blocksRaycasts);
+    return group;
+}
+
+void ReadLayout(const json& params, LayoutGroup& layout) {
+    Read(params, "padding", layout.padding);
+    ReadAlignment(params, "childAlignment", layout.childAlignment);
+    Read(params, "fitContent", layout.fitContent);
+}
+
+template <typename T>
+std::unique_ptr<Component> MakeLinearLayout(const json& params) {
+    auto layout = std::make_unique<T>();
+    ReadLayout(params, *layout);
+    Read(params, "spacing", layout->spacing);
+    Read(params, "controlChildCrossSize", layout->controlChildCrossSize);
+    return layout;
+}
+
+std::unique_ptr<Component> MakeGridLayout(const json& params) {
+    auto grid = std::make_unique<GridLayoutGroup>();
+    ReadLayout(params, *grid);
+    Read(params, "cellSize", grid->cellSize);
+    Read(params, "spacing", grid->spacing);
+    ReadEnum(params, "constraint", grid->constraint,
+             {{"Flexible", GridLayoutGroup::Constraint::Flexible},
+              {"FixedColumnCount", GridLayoutGroup::Constraint::FixedColumnCount},
+              {"FixedRowCount", GridLayoutGroup::Constraint::FixedRowCount}});
+    Read(params, "constraintCount", grid->constraintCount);
+    return grid;
+}
+
+std::unique_ptr<Component> MakeScrollRect(const json& params) {
+    auto scroll = std::make_unique<ScrollRect>();
+    Read(params, "content", scroll->contentPath);
+    Read(params, "viewport", scroll->viewportPath);
+    Read(params, "horizontal", scroll->horizontal);
+    Read(params, "vertical", scroll->vertical);
+    ReadEnum(params, "movementType", scroll->movementType,
+             {{"Unrestricted", ScrollRect::MovementType::Unrestricted},
+              {"Elastic", ScrollRect::MovementType::Elastic},
+              {"Clamped", ScrollRect::MovementType::Clamped}});
+    Read(params, "elasticity", scroll->elasticity);
+    Read(params, "inertia", scroll->inertia);
+    Read(params, "decelerationRate", scroll->decelerationRate);
+    return scroll;
+}
+
+std::unique_ptr<Component> MakeRecyclingList(const json& params) {
+    auto list = std::make_unique<RecyclingList>();
+    Read(params, "rowHeight", list->rowHeight);
+    Read(params, "spacing", list->spacing);
+    Read(params, "paddingTop", list->paddingTop);
+    Read(params, "paddingBottom", list->paddingBottom);
+    Read(params, "rowTemplate", list->rowTemplate);
+    return list;
+}
+
+}  // namespace
+
+void RegisterUIComponents() {
+    ComponentRegistry::Register("RectTransform", MakeRectTransform);
+    ComponentRegistry::Register("Canvas", MakeCanvas);
+    ComponentRegistry::Register("Image", MakeImage);
+    ComponentRegistry::Register("Text", MakeText);
+    ComponentRegistry::Register("Button", MakeButton);
+    ComponentRegistry::Register("CanvasGroup", MakeCanvasGroup);
+    ComponentRegistry::Register("VerticalLayoutGroup", MakeLinearLayout<VerticalLayoutGroup>);
+    ComponentRegistry::Register("HorizontalLayoutGroup", MakeLinearLayout<HorizontalLayoutGroup>);
+    ComponentRegistry::Register("GridLayoutGroup", MakeGridLayout);
+    ComponentRegistry::Register("RectMask",
+                                [](const json&) { return std::make_unique<RectMask>(); });
+    ComponentRegistry::Register("ScrollRect", MakeScrollRect);
+    ComponentRegistry::Register("RecyclingList", MakeRecyclingList);
+}
+
+}  // namespace engine::ui
