@@ -8,6 +8,10 @@
 namespace engine {
 
 DrawList2D& WorldDrawLists::Next(const Mat4& viewProjection) {
+    // Drawing without frames in between (no Reset) must not grow the lists without end; no
+    // frame has this many camera passes.
+    constexpr size_t kMostPasses = 32;
+    if (used_ == kMostPasses) used_ = 0;
     if (used_ == lists_.size()) lists_.push_back(std::make_unique<DrawList2D>());
     DrawList2D& list = *lists_[used_++];
     list.Clear();
