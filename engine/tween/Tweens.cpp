@@ -54,7 +54,7 @@ float Progress(const Record& record) {
 void Finish(Record& record) {
     record.dead = true;
     if (record.onComplete) {
-        // Moved out first: the callback may start tweens that reallocate the list.
+        // Moved out first: it runs once, whatever it does to this or other tweens.
         auto callback = std::move(record.onComplete);
         callback();
     }
