@@ -112,6 +112,8 @@ bool ParticleSystem::Advance(float seconds) {
             emitting_ = false;
         }
         toEmit_ += std::max(0.0f, settings.rate) * std::max(0.0f, emitTime);
+        // More than fit is never owed (and a huge rate must not overflow the count).
+        toEmit_ = std::min(toEmit_, static_cast<float>(settings.maxParticles) + 1);
         int whole = static_cast<int>(toEmit_);
         toEmit_ -= static_cast<float>(whole);
         Emit(whole);
