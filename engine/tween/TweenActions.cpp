@@ -153,9 +153,8 @@ class ShakeAction : public TweenAction {
           randomness_(std::clamp(randomness, 0.0f, 360.0f)),
           fadeOut_(fadeOut) {
         // Bounded: a huge vibrato from bad data must not allocate without limit.
-        keyframes_ = std::clamp(
-            static_cast<int>(std::lround(std::max(0, vibrato) * std::max(0.0f, duration))), 2,
-            10000);
+        float shakes = static_cast<float>(std::max(0, vibrato)) * std::max(0.0f, duration);
+        keyframes_ = static_cast<int>(std::lround(std::clamp(shakes, 2.0f, 10000.0f)));
     }
     void Begin() override {
         std::uniform_real_distribution<float> unit(-1.0f, 1.0f),
