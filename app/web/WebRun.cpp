@@ -1,0 +1,72 @@
+#include "WebRun.h"
+
+#include <emscripten.h>
+
+#include <memory>
+
+#include "engine/app/Engine.h"
+#include "engine/audio/openal/BrowserAudio.h"
+#include "engine/audio/openal/OpenALAudio.h"
+#include "engine/platform/web/WebCanvas.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/gl/GLRenderBackend.h"
+
+extern "C" {
+// In library.js.
+void flightdeck_mount_saves(const char* dir);
+void flightdeck_sync_saves();
+void flightdeck_first_frame();
+void flightdeck_report_failure(const char* message);
+}
+
+namespace {
+
+constexpr const char* kSaveDir = "/save";
+constexpr const char* kAssetsDir = "/assets";
+
+struct BrowserRun {
+    std::function<void()> start;
+    engine::WebCanvas canvas;
+    std::unique_ptr<engine::Engine> engine;
+    double lastTime = 0;
+    int frames = 0;
+};
+
+BrowserRun run;
+
+void Frame() {
+    double now = emscripten_get_now();
+    // Hidden tabs stop the page: the gap is one ordinary step, not a jump.
+    double seconds = run.lastTime > 0 ? (now - run.lastTime) / 1000.0 : 1.0 / 60.0;
+    run.lastTime = now;
+    if (seconds > 0.1) seconds = 0.1;
+    run.canvas.UpdateSize();
+    run.engine->Frame(static_cast<float>(seconds));
+    if (++run.frames == 1) flightdeck_first_frame();
+}
+
+}  // namespace
+
+// Called by library.js once the saves are read.
+extern "C" EMSCRIPTEN_KEEPALIVE void FlightdeckStart() {
+    if (!run.canvas.Open()) {
+        flightdeck_report_failure("This browser cannot show the game: it has no WebGL2.");
+        return;
+    }
+    engine::Renderer::SetBackendFactory([] { return engine::gl::CreateRenderBackend(); });
+    engine::InstallOpenALAudio();
+    engine::StartAudioOnFirstGesture();
+    engine::EngineConfig config;
+    config.assetsDir = kAssetsDir;
+    config.saveDir = kSaveDir;
+    run.engine = std::make_unique<engine::Engine>(config);
+    run.engine->Prefs().SetAfterFlush([] { flightdeck_sync_saves(); });
+    run.canvas.Attach(run.engine.get());
+    if (run.start) run.start();
+    emscripten_set_main_loop(Frame, 0, false);
+}
+
+void RunInBrowser(std::function<void()> start) {
+    run.start = std::move(start);
+    flightdeck_mount_saves(kSaveDir);
+}

@@ -1,0 +1,37 @@
+// Page-side helpers of the browser build, linked into flightdeck.js.
+mergeInto(LibraryManager.library, {
+  // Mounts the browser's storage (IndexedDB) at `dir`, reads what was saved there, then starts
+  // the game. A storage that cannot be read starts the game with an empty save.
+  flightdeck_mount_saves: function (dir) {
+    var path = UTF8ToString(dir);
+    try { FS.mkdir(path); } catch (e) {}
+    FS.mount(IDBFS, {}, path);
+    FS.syncfs(true, function (error) {
+      if (error) console.warn('Saved games could not be read: ' + error);
+      Module['_FlightdeckStart']();
+    });
+  },
+  // Writes the save folder back to the browser's storage; one write at a time, the last one
+  // queued when a flush comes while another is running.
+  flightdeck_sync_saves: function () {
+    if (Module.flightdeckSyncing) { Module.flightdeckSyncAgain = true; return; }
+    Module.flightdeckSyncing = true;
+    var done = function (error) {
+      if (error) console.warn('The game could not be saved: ' + error);
+      Module.flightdeckSyncing = false;
+      if (Module.flightdeckSyncAgain) {
+        Module.flightdeckSyncAgain = false;
+        Module.flightdeckSyncing = true;
+        FS.syncfs(false, done);
+      }
+    };
+    FS.syncfs(false, done);
+  },
+  // The first frame is on the screen: the page takes its loading bar away.
+  flightdeck_first_frame: function () {
+    if (Module.onFirstFrame) Module.onFirstFrame();
+  },
+  flightdeck_report_failure: function (message) {
+    if (Module.onFailure) Module.onFailure(UTF8ToString(message));
+  },
+});
