@@ -6,7 +6,8 @@
 // What a depot needs of a worker: its state, what it fetches and how many items it still takes.
 // The worker agent derives from it and adds walking in OnEnterState. Entering WaitGet queues the
 // worker at its depot (AddWait); entering Get asks the depot for its load (WorkerGet). The
-// pointer posted with AddWait is this model.
+// pointer posted with AddWait is this model: read it back as WorkerModel*, never as the agent
+// type (the agent's other base would shift the address).
 class WorkerModel {
   public:
     static constexpr float OIL_HEIGHT = 3.0f;

@@ -18,6 +18,17 @@ namespace {
 
 class PersistenceTest : public EconomyFixture {
   protected:
+    // "int 3", "text Unlock", or "missing".
+    static std::string StoredText(const std::string& key) {
+        const auto& values = engine::PrefStore::Current().Values();
+        auto it = values.find(key);
+        if (it == values.end()) return "missing";
+        if (const int* number = std::get_if<int>(&it->second.value))
+            return "int " + std::to_string(*number);
+        if (const std::string* text = std::get_if<std::string>(&it->second.value))
+            return "text " + *text;
+        return "float";
+    }
     PersistenceTest() {
         RefUpgrade::cacheMap.InsertOrReplace(
             1, ResearchRow(1, UpgradeType::Common, ProfitType::ProductPrice, 0.1f, 100, 10, 1));
@@ -40,6 +51,7 @@ TEST_F(PersistenceTest, ARestartRestoresEveryEconomyValue) {
     Strip(1).PrestigeUpgrade();
     Strip(1).Replace(3, 19);
     Fly(0).Unlock(false);
+    UpgradeLineMgr::Instance().GetListByUsingType(UsingType::Runway)[0]->Upgrade();
     Ship(0).Unlock(false);
     Send::SendMsg(SendType::SetCanEnterBoat);
     UpgradeLineMgr::Instance().GetListByUsingType(UsingType::Worker)[0]->Upgrade();
@@ -48,6 +60,27 @@ TEST_F(PersistenceTest, ARestartRestoresEveryEconomyValue) {
     const int special = NumMgr::Instance().GetNum();
     const double gold = Gold();
     const double gain = Strip(0).GetGain();
+    // The keys and kinds as the save holds them.
+    const std::pair<const char*, const char*> keys[] = {
+        {"CUR_WORLD_ID_KEY", "int 2"},
+        {"MAX_UNLOCK_WORLD_ID", "int 3"},
+        {"World_3_IS_UNLOCK", "text Unlock"},
+        {"World_2_CAN_ENTER_BOAT", "int 1"},
+        {"LandStrip_2_0_UNLOCK_STATE", "text Unlock"},
+        {"LandStrip_2_0_LEVEL", "int 3"},
+        {"LandStrip_2_1_FLOOR_PRESTIGE_LEVEL", "int 1"},
+        {"LandStrip_2_1_NUM_DATA", "text 6/6/6/19/6"},
+        {"LandStrip_2_2_UNLOCK_STATE", "text WaitUnlock"},
+        {"Fly_2_0_LEVEL", "int 2"},
+        {"Ship_2_0_UNLOCK_STATE", "text Unlock"},
+        {"Upgrade_2_1_LEVEL", "int 2"},
+        {"Upgrade_2_4_LEVEL", "int 1"},
+        {"2_1_UpgradeLv", "int 1"},
+        {"0_2_UpgradeLv", "int 1"},
+        {"DIAMOND", "text 1234.5"},
+    };
+    for (const auto& [key, stored] : keys)
+        EXPECT_EQ(StoredText(key), stored) << key;
 
     RestartEconomy();
 
@@ -63,6 +96,8 @@ TEST_F(PersistenceTest, ARestartRestoresEveryEconomyValue) {
     EXPECT_EQ(Strip(1).numList()[3], 19);
     EXPECT_EQ(Strip(2).State(), UnlockState::WaitUnlock);
     EXPECT_EQ(Fly(0).State(), UnlockState::Unlock);
+    EXPECT_EQ(Fly(0).Level(), 2);
+    EXPECT_EQ(UpgradeLineMgr::Instance().GetListByUsingType(UsingType::Runway)[0]->Level(), 2);
     EXPECT_EQ(Fly(1).State(), UnlockState::WaitUnlock);
     EXPECT_EQ(Ship(0).State(), UnlockState::Unlock);
     EXPECT_EQ(Ship(1).State(), UnlockState::WaitUnlock);
