@@ -6,6 +6,7 @@
 
 #include "AssetsDir.h"
 #include "engine/app/Engine.h"
+#include "engine/audio/openal/OpenALAudio.h"
 #include "engine/core/Log.h"
 #include "engine/platform/desktop/DesktopWindow.h"
 #include "engine/render/PngWrite.h"
@@ -39,7 +40,11 @@ int RunDesktop(const CommandLine& line, const DesktopScene& scene) {
     engine::DesktopWindow window;
     if (!window.Open(options)) return 1;
 
-    engine::Renderer::SetBackendFactory([] { return engine::gl::CreateRenderBackend(); });
+    if (scene.backend)
+        engine::Renderer::SetBackendFactory(scene.backend);
+    else
+        engine::Renderer::SetBackendFactory([] { return engine::gl::CreateRenderBackend(); });
+    engine::InstallOpenALAudio();
     engine::EngineConfig config;
     config.assetsDir = line.assetsDir.empty() ? DefaultAssetsDir() : line.assetsDir;
     config.saveDir = line.saveDir.empty() ? engine::DefaultSaveDirectory() : line.saveDir;

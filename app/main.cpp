@@ -16,5 +16,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (line.headless) return RunHeadless(line);
-    return RunDesktop(line, DesktopScene{StartGame, nullptr});
+    DesktopScene game;
+    game.start = StartGame;
+    return RunDesktop(line, game);
 }

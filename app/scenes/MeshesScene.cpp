@@ -9,9 +9,9 @@
 
 using namespace engine;
 
-// `count` meshes of six kinds in two materials (opaque lit and transparent) spread over a
-// deck-sized area, with every object's colour its own: the draw calls should follow the kinds
-// and materials, not the objects.
+// `count` meshes on a deck-sized square: opaque ones of six kinds, every object its own colour,
+// and a soft transparent shadow under every fourth, as the deck has them. The draw calls should
+// follow the kinds and materials, not the objects.
 void BuildMeshesScene(int count) {
     Scene& scene = Scene::Current();
     scene.CreateNode("Sun")->AddComponent<Light>()->GetNode().SetLocalEulerAngles(Vec3(50, 30, 0));
@@ -27,22 +27,32 @@ void BuildMeshesScene(int count) {
 
     const MeshKind kinds[] = {MeshKind::Box,    MeshKind::Cylinder, MeshKind::Cone,
                               MeshKind::Sphere, MeshKind::Wedge,    MeshKind::RoundedBox};
+    constexpr float kSpacing = 1.25f;
     int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
     for (int i = 0; i < count; ++i) {
-        Node* node = scene.CreateNode("Mesh");
-        float x = (static_cast<float>(i % side) - side * 0.5f) * 3.0f;
-        float z = (static_cast<float>(i / side) - side * 0.5f) * 3.0f;
-        node->SetLocalPosition(Vec3(x, 1, z));
-        node->SetLocalEulerAngles(Vec3(0, static_cast<float>(i * 37 % 360), 0));
+        bool shadow = i % 5 == 4;
+        int cell = shadow ? i - 1 : i;
+        float x = (static_cast<float>(cell % side) - side * 0.5f) * kSpacing;
+        float z = (static_cast<float>(cell / side) - side * 0.5f) * kSpacing;
+        Node* node = scene.CreateNode(shadow ? "Shadow" : "Mesh");
         MeshShape shape;
-        shape.kind = kinds[i % 6];
-        shape.size = Vec3(2, 2, 2);
         Material material;
-        material.color =
-            Vec4(0.3f + 0.7f * static_cast<float>(i % 7) / 6,
-                 0.4f + 0.5f * static_cast<float>(i % 5) / 4,
-                 0.5f + 0.5f * static_cast<float>(i % 3) / 2, i % 10 == 0 ? 0.6f : 1.0f);
-        material.state.transparent = i % 10 == 0;
+        if (shadow) {
+            node->SetLocalPosition(Vec3(x, 0.02f, z));
+            shape.kind = MeshKind::Plane;
+            shape.size = Vec3(1.6f, 1, 1.6f);
+            material.color = Vec4(0, 0, 0, 0.4f);
+            material.state.transparent = true;
+            material.state.softEdge = true;
+        } else {
+            node->SetLocalPosition(Vec3(x, 0.9f, z));
+            node->SetLocalEulerAngles(Vec3(0, static_cast<float>(i * 37 % 360), 0));
+            shape.kind = kinds[i % 6];
+            shape.size = Vec3(0.9f);
+            material.color = Vec4(0.3f + 0.7f * static_cast<float>(i % 7) / 6,
+                                  0.4f + 0.5f * static_cast<float>(i % 5) / 4,
+                                  0.5f + 0.5f * static_cast<float>(i % 3) / 2, 1.0f);
+        }
         node->AddComponent<MeshRenderer>(shape, material);
     }
 }

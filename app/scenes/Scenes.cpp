@@ -1,14 +1,34 @@
 #include "Scenes.h"
 
+#include <array>
+#include <utility>
+
+namespace {
+
+struct SceneEntry {
+    const char* name;
+    void (*build)(const SceneOptions& options);
+};
+
+const std::array<SceneEntry, 2> kScenes{{
+    {"primitives", [](const SceneOptions&) { BuildPrimitivesScene(); }},
+    {"meshes", [](const SceneOptions& options) { BuildMeshesScene(options.count); }},
+}};
+
+}  // namespace
+
+bool SceneExists(const std::string& name) {
+    for (const auto& scene : kScenes)
+        if (name == scene.name) return true;
+    return false;
+}
+
 bool BuildScene(const std::string& name, const SceneOptions& options) {
-    if (name == "primitives") {
-        BuildPrimitivesScene();
-        return true;
-    }
-    if (name == "meshes") {
-        BuildMeshesScene(options.count);
-        return true;
-    }
+    for (const auto& scene : kScenes)
+        if (name == scene.name) {
+            scene.build(options);
+            return true;
+        }
     return false;
 }
 

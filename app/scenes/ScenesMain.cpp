@@ -1,15 +1,72 @@
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "../AssetsDir.h"
 #include "../CommandLine.h"
 #include "../DesktopRun.h"
 #include "Scenes.h"
+#include "TimedBackend.h"
+#include "engine/app/Engine.h"
 #include "engine/core/Culture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/gl/GLRenderBackend.h"
 
-// flightdeck-scenes SCENE [--count N] [window options]: an engine scene in the game window.
-// The meshes scene prints its frame figures when it ends.
+namespace {
+
+constexpr int kWarmUp = 30;
+
+// Frame figures after a short warm-up: CPU time per frame and what the renderer drew.
+struct Figures {
+    double cpuTotal = 0, backendTotal = 0;
+    int measured = 0;
+    engine::RenderStats last;
+
+    void Add(int frame, double cpu, double backend) {
+        if (frame <= kWarmUp) return;
+        cpuTotal += cpu;
+        backendTotal += backend;
+        ++measured;
+        if (engine::Renderer::Current()) last = engine::Renderer::Current()->LastFrame();
+    }
+    void Print(const std::string& scene, const char* backend) const {
+        if (measured == 0) return;
+        std::printf(
+            "scene %s, %s: %d meshes, %.3f ms CPU per frame (%.3f ms of it in the backend) over %d "
+            "frames; %d draw calls, %d instances drawn, %lld triangles\n",
+            scene.c_str(), backend, last.submitted, cpuTotal / measured, backendTotal / measured,
+            measured, last.drawCalls, last.instances, last.triangles);
+    }
+};
+
+// The same scene without a window: the engine's own share of a frame, with the null backend.
+int RunWithoutWindow(const std::string& name, const SceneOptions& options,
+                     const CommandLine& line) {
+    engine::EngineConfig config;
+    config.assetsDir = line.assetsDir.empty() ? DefaultAssetsDir() : line.assetsDir;
+    engine::Engine engine(config);
+    BuildScene(name, options);
+    Figures figures;
+    int frames = line.frames > 0 ? line.frames : 600;
+    for (int frame = 1; frame <= frames; ++frame) {
+        auto began = std::chrono::steady_clock::now();
+        engine.Frame(1.0f / 60.0f);
+        figures.Add(
+            frame,
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began)
+                .count(),
+            0);
+    }
+    engine.Quit();
+    figures.Print(name, "null backend");
+    return 0;
+}
+
+}  // namespace
+
+// flightdeck-scenes SCENE [--count N] [window options | --headless --frames N]: an engine scene in
+// the game window (or without one); prints its frame figures when it ends.
 int main(int argc, char** argv) {
     if (argc < 2 || argv[1][0] == '-') {
         std::fprintf(stderr,
@@ -35,33 +92,27 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "flightdeck-scenes: %s\n", line.error.c_str());
         return 2;
     }
-    if (line.saveDir.empty()) line.saveDir = "/tmp/flightdeck-scenes";
-
-    // Frame figures after a short warm-up: CPU time per frame and what the renderer drew.
-    constexpr int kWarmUp = 30;
-    double cpuTotal = 0;
-    int measured = 0;
-    engine::RenderStats last;
-    bool known = true;
-    DesktopScene scene;
-    scene.start = [&] { known = BuildScene(name, options); };
-    scene.afterFrame = [&](int frame, double cpu) {
-        if (frame <= kWarmUp) return;
-        cpuTotal += cpu;
-        ++measured;
-        if (engine::Renderer::Current()) last = engine::Renderer::Current()->LastFrame();
-    };
-    int status = RunDesktop(line, scene);
-    if (!known) {
+    if (!SceneExists(name)) {
         std::fprintf(stderr, "flightdeck-scenes: no scene %s (scenes: %s)\n", name.c_str(),
                      SceneNames());
         return 2;
     }
-    if (measured > 0)
-        std::printf(
-            "scene %s: %d meshes submitted, %.3f ms CPU per frame over %d frames, %d draw calls, "
-            "%d mesh batches, %d instances, %lld triangles\n",
-            name.c_str(), last.submitted, cpuTotal / measured, measured, last.drawCalls,
-            last.meshBatches, last.instances, last.triangles);
+    if (line.headless) return RunWithoutWindow(name, options, line);
+    if (line.saveDir.empty()) line.saveDir = "/tmp/flightdeck-scenes";
+
+    Figures figures;
+    TimedBackend* timed = nullptr;
+    DesktopScene scene;
+    scene.start = [&] { BuildScene(name, options); };
+    scene.backend = [&timed] {
+        auto backend = std::make_unique<TimedBackend>(engine::gl::CreateRenderBackend());
+        timed = backend.get();
+        return backend;
+    };
+    scene.afterFrame = [&](int frame, double cpu) {
+        figures.Add(frame, cpu, timed ? timed->TakeMilliseconds() : 0);
+    };
+    int status = RunDesktop(line, scene);
+    figures.Print(name, "OpenGL ES");
     return status;
 }

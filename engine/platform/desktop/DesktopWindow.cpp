@@ -1,5 +1,6 @@
 #include "engine/platform/desktop/DesktopWindow.h"
 
+#include <GLES3/gl3.h>
 #include <GLFW/glfw3.h>
 
 #include "engine/app/Display.h"
@@ -75,7 +76,9 @@ bool DesktopWindow::Open(const WindowOptions& options) {
         if (Engine* engine = From(w).engine_) engine->SetFocus(focused == GLFW_TRUE);
     });
     UpdateScreen();
-    Log::Info(std::string("Window open: OpenGL ES ") + glfwGetVersionString());
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    Log::Info(std::string("Window open: ") + (version ? version : "unknown GL") + ", GLFW " +
+              glfwGetVersionString());
     return true;
 }
 
