@@ -44,16 +44,21 @@ std::vector<Image> PackImages(const std::vector<Image>& images, int maxSide,
                               std::vector<PackedImage>& placed) {
     placed.assign(images.size(), PackedImage{});
     std::vector<Image> pages;
-    std::vector<std::size_t> waiting(images.size());
-    for (std::size_t i = 0; i < images.size(); ++i)
-        waiting[i] = i;
+    std::vector<std::size_t> waiting;
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        // An image larger than a whole page never fits: it is left out.
+        if (images[i].width + 2 * kGap > maxSide || images[i].height + 2 * kGap > maxSide)
+            placed[i].page = -1;
+        else
+            waiting.push_back(i);
+    }
     while (!waiting.empty()) {
         std::vector<stbrp_rect> rects;
         for (std::size_t index : waiting) {
             stbrp_rect rect{};
             rect.id = static_cast<int>(index);
-            rect.w = std::min(images[index].width + 2 * kGap, maxSide);
-            rect.h = std::min(images[index].height + 2 * kGap, maxSide);
+            rect.w = images[index].width + 2 * kGap;
+            rect.h = images[index].height + 2 * kGap;
             rects.push_back(rect);
         }
         int side = 64;

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/icons/HexColor.h"
+#include "engine/resources/JsonParams.h"
 
 namespace engine {
 namespace {
@@ -14,28 +14,25 @@ namespace {
 using nlohmann::json;
 constexpr float kPi = 3.14159265358979f;
 
-Vec2 ReadVec2(const json& value, Vec2 fallback) {
-    if (value.is_number()) return Vec2(value.get<float>());
-    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
-        return fallback;
-    return Vec2(value[0].get<float>(), value[1].get<float>());
-}
-
 Vec2 Field2(const json& object, const char* key, Vec2 fallback) {
-    auto it = object.find(key);
-    return it == object.end() ? fallback : ReadVec2(*it, fallback);
+    return params::Vector2(object, key, fallback);
+}
+float Field(const json& object, const char* key, float fallback) {
+    return params::Float(object, key, fallback);
 }
 
-float Field(const json& object, const char* key, float fallback) {
-    auto it = object.find(key);
-    return it != object.end() && it->is_number() ? it->get<float>() : fallback;
+Vec4 ReadColor(const std::string& text) {
+    Vec4 color(0.0f);
+    if (!params::ParseHexColor(text, color))
+        Log::Warning("Icon colour is not \"#RRGGBB[AA]\": \"" + text + "\"");
+    return color;
 }
 
 IconPaint ReadPaint(const json& value) {
     IconPaint paint;
     if (value.is_string()) {
         paint.kind = IconPaint::Kind::Solid;
-        paint.color = ParseHexColor(value.get<std::string>());
+        paint.color = ReadColor(value.get<std::string>());
         return paint;
     }
     if (!value.is_object()) return paint;
@@ -57,7 +54,7 @@ IconPaint ReadPaint(const json& value) {
         for (const auto& stop : *stops)
             if (stop.is_array() && stop.size() == 2 && stop[0].is_number() && stop[1].is_string())
                 paint.stops.emplace_back(stop[0].get<float>(),
-                                         ParseHexColor(stop[1].get<std::string>()));
+                                         ReadColor(stop[1].get<std::string>()));
     std::sort(paint.stops.begin(), paint.stops.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
     if (paint.stops.empty()) paint.kind = IconPaint::Kind::None;
@@ -67,8 +64,11 @@ IconPaint ReadPaint(const json& value) {
 std::vector<Vec2> ReadPoints(const json& value) {
     std::vector<Vec2> points;
     if (!value.is_array()) return points;
-    for (const auto& point : value)
-        points.push_back(ReadVec2(point, Vec2(0.0f)));
+    for (const auto& point : value) {
+        Vec2 read(0.0f);
+        params::ToVector2(point, read);
+        points.push_back(read);
+    }
     return points;
 }
 

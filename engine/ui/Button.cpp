@@ -7,7 +7,7 @@
 namespace engine::ui {
 
 Graphic* Button::TargetGraphic() const {
-    if (targetSet_) return target_;
+    if (targetSet_ || !created_) return target_;
     return GetNode().GetComponent<Graphic>();
 }
 
@@ -34,6 +34,7 @@ void Button::Click() {
 }
 
 void Button::ApplyTint() {
+    if (!created_) return;
     if (Graphic* graphic = TargetGraphic())
         graphic->SetTint(!interactable_ ? disabledColor : pressed_ ? pressedColor : normalColor);
 }

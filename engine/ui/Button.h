@@ -29,7 +29,10 @@ class Button : public Component {
     void Click();
 
   protected:
-    void OnCreate() override { ApplyTint(); }
+    void OnCreate() override {
+        created_ = true;
+        ApplyTint();
+    }
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -39,6 +42,7 @@ class Button : public Component {
     bool pressed_ = false;
     Graphic* target_ = nullptr;
     bool targetSet_ = false;
+    bool created_ = false;  // attached to its node: templates set parameters before that
 };
 
 }  // namespace engine::ui

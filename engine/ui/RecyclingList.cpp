@@ -26,7 +26,7 @@ void RecyclingList::RefreshCells() {
 
 void RecyclingList::RefillCells() {
     if (ScrollRect* scroll = Scroll()) {
-        UpdateRows(false);  // the content's height first, so that the top is the right place
+        SizeContent();  // the content's height first, so that the top is the right place
         scroll->ScrollToTop();
     }
     UpdateRows(true);
@@ -58,21 +58,30 @@ Node* RecyclingList::MakeRow(Node* content) {
     return row;
 }
 
-void RecyclingList::UpdateRows(bool force) {
+float RecyclingList::Pitch() const {
+    return std::max(rowHeight + spacing, 1.0f);
+}
+
+RectTransform* RecyclingList::SizeContent() {
     ScrollRect* scroll = Scroll();
     RectTransform* content = scroll ? scroll->Content() : nullptr;
-    RectTransform* viewport = scroll ? scroll->Viewport() : nullptr;
-    if (!content || !viewport) return;
-
-    float pitch = std::max(rowHeight + spacing, 1.0f);
-    float height =
-        paddingTop + paddingBottom + (totalCount_ > 0 ? totalCount_ * pitch - spacing : 0.0f);
+    if (!content) return nullptr;
+    // Rows hang from the top of a content as wide as the view and as tall as all of them.
     if (content->anchorMin != Vec2(0.0f, 1.0f) || content->anchorMax != Vec2(1.0f) ||
         content->pivot != Vec2(0.5f, 1.0f)) {
         content->SetAnchors(Vec2(0.0f, 1.0f), Vec2(1.0f), Vec2(0.5f, 1.0f));
         content->sizeDelta.x = 0;
     }
-    content->sizeDelta.y = height;
+    content->sizeDelta.y =
+        paddingTop + paddingBottom + (totalCount_ > 0 ? totalCount_ * Pitch() - spacing : 0.0f);
+    return content;
+}
+
+void RecyclingList::UpdateRows(bool force) {
+    RectTransform* content = SizeContent();
+    RectTransform* viewport = content ? Scroll()->Viewport() : nullptr;
+    if (!content || !viewport) return;
+    float pitch = Pitch();
 
     float viewHeight = viewport->Size().y;
     int slots = static_cast<int>(std::ceil(viewHeight / pitch)) + 1;

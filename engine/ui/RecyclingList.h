@@ -11,6 +11,7 @@ class Node;
 
 namespace engine::ui {
 
+class RectTransform;
 class ScrollRect;
 
 // A long vertical list in a scroll view that keeps only the rows in sight: rows scrolled out of
@@ -47,6 +48,8 @@ class RecyclingList : public Component {
 
   private:
     ScrollRect* Scroll() const;
+    float Pitch() const;
+    RectTransform* SizeContent();
     Node* MakeRow(Node* content);
     void UpdateRows(bool force);
 

@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/icons/HexColor.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "engine/resources/JsonParams.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -26,47 +26,27 @@ namespace {
 
 using nlohmann::json;
 
+// Parameter readers that keep the current value as the default.
 void Read(const json& params, const char* key, float& value) {
-    if (auto it = params.find(key); it != params.end() && it->is_number()) value = it->get<float>();
+    value = params::Float(params, key, value);
 }
-
 void Read(const json& params, const char* key, int& value) {
-    if (auto it = params.find(key); it != params.end() && it->is_number()) value = it->get<int>();
+    value = params::Int(params, key, value);
 }
-
 void Read(const json& params, const char* key, bool& value) {
-    if (auto it = params.find(key); it != params.end() && it->is_boolean()) value = it->get<bool>();
+    value = params::Bool(params, key, value);
 }
-
 void Read(const json& params, const char* key, std::string& value) {
-    if (auto it = params.find(key); it != params.end() && it->is_string())
-        value = it->get<std::string>();
+    value = params::String(params, key, value);
 }
-
 void Read(const json& params, const char* key, Vec2& value) {
-    auto it = params.find(key);
-    if (it == params.end()) return;
-    if (it->is_number())
-        value = Vec2(it->get<float>());
-    else if (it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number())
-        value = Vec2((*it)[0].get<float>(), (*it)[1].get<float>());
+    value = params::Vector2(params, key, value);
 }
-
 void Read(const json& params, const char* key, Vec4& value) {
-    auto it = params.find(key);
-    if (it == params.end() || !it->is_array() || it->size() != 4) return;
-    for (std::size_t i = 0; i < 4; ++i)
-        if ((*it)[i].is_number()) value[static_cast<int>(i)] = (*it)[i].get<float>();
+    value = params::Vector4(params, key, value);
 }
-
-// "#RRGGBB[AA]" or [r, g, b, a] in 0..1.
 void ReadColor(const json& params, const char* key, Vec4& value) {
-    auto it = params.find(key);
-    if (it == params.end()) return;
-    if (it->is_string())
-        value = ParseHexColor(it->get<std::string>());
-    else
-        Read(params, key, value);
+    value = params::Color(params, key, value);
 }
 
 template <typename E>
