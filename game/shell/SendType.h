@@ -44,7 +44,7 @@ enum class SendType {
     LineUpgrade = 38,              // -
     SetUpgrade = 39,               // [0] UsingType
     UpgradeLine = 40,              // as UpgradeSuccess
-    AddWait = 41,                  // [0] ItemType, [1] WorkerProxy*
+    AddWait = 41,                  // [0] ItemType, [1] WorkerModel* (the worker)
     WorkerGet = 42,                // [0] ItemType, [1] int count taken
     CheckWorker = 43,              // -
     DecreaseCount = 44,            // [0] int line index
