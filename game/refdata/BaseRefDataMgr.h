@@ -20,11 +20,11 @@ class BaseRefDataMgr {
         const std::string& name = TableNameOf<T>();
         engine::Log::Info("LoadTable:<" + name + "> start ...");
         table.clear();  // a harness restart loads again from scratch
-        std::optional<std::string> text;
-        LocalAssetMgr::Instance().Load_RefData(
-            name, [&text](const std::optional<std::string>& loaded) { text = loaded; });
-        ParsedTable parsed = D2TableMgr::LoadTable(name, text, kFieldLine, kContentLine);
-        D2TableMgr::LoadByTable(table, parsed, name);
+        // The parsed cells refer to the text, which lives only during the callback.
+        LocalAssetMgr::Instance().Load_RefData(name, [&](const std::optional<std::string>& text) {
+            ParsedTable parsed = D2TableMgr::LoadTable(name, text, kFieldLine, kContentLine);
+            D2TableMgr::LoadByTable(table, parsed, name);
+        });
         engine::Log::Info("LoadTable:<" + name + "> end !!! cnt:" + std::to_string(table.size()));
     }
 };

@@ -1,14 +1,14 @@
 #include "refdata/D2TableMgr.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 namespace {
 
-std::vector<std::string_view> SplitTabs(std::string_view line) {
-    std::vector<std::string_view> cells;
+void SplitTabs(std::string_view line, std::vector<std::string_view>& cells) {
+    cells.clear();
     table_cells::SplitPieces(line, '\t', [&](std::string_view cell) { cells.push_back(cell); });
-    return cells;
 }
 
 }  // namespace
@@ -23,7 +23,9 @@ ParsedTable D2TableMgr::LoadTable(std::string_view tableName,
 ParsedTable D2TableMgr::LoadTableByText(std::string_view tableName, std::string_view tableText,
                                         int fieldLine, int contentLine) {
     ParsedTable table;
+    table.reserve(static_cast<size_t>(std::count(tableText.begin(), tableText.end(), '\n')));
     std::shared_ptr<CellMap::Fields> fields;
+    std::vector<std::string_view> cells;
     const std::string name(tableName);
     int number = 0;
     size_t start = 0;
@@ -40,7 +42,8 @@ ParsedTable D2TableMgr::LoadTableByText(std::string_view tableName, std::string_
         if (number == fieldLine) {
             auto names = std::make_shared<CellMap::Fields>();
             bool anyName = false;
-            for (std::string_view cell : SplitTabs(line)) {
+            SplitTabs(line, cells);
+            for (std::string_view cell : cells) {
                 names->emplace_back(table_cells::Trim(cell));
                 anyName = anyName || !names->back().empty();
             }
@@ -58,18 +61,16 @@ ParsedTable D2TableMgr::LoadTableByText(std::string_view tableName, std::string_
             return table;
         }
 
-        std::vector<std::string_view> cells = SplitTabs(line);
+        SplitTabs(line, cells);
         if (cells.size() < 2 && fields->size() >= 2) {
             engine::Log::Error("这是一个空行,表:" + name + " , 行:" + std::to_string(number));
             continue;
         }
-        std::vector<std::string> values;
-        values.reserve(fields->size());
-        for (size_t i = 0; i < fields->size(); ++i)
-            values.emplace_back(i < cells.size() ? table_cells::Trim(cells[i])
-                                                 : std::string_view());
+        std::vector<std::string_view> values(fields->size());
+        for (size_t i = 0; i < values.size() && i < cells.size(); ++i)
+            values[i] = table_cells::Trim(cells[i]);
         ParsedRow row{CellMap(fields, std::move(values)), number};
-        if (!table.InsertOrReplace(std::string(cells[0]), std::move(row))) {
+        if (!table.InsertOrReplace(cells[0], std::move(row))) {
             engine::Log::Warning("ParseTable repeated first cell, name:" + name +
                                  ", line:" + std::to_string(number) + "; the later row is kept");
         }

@@ -15,8 +15,9 @@ struct ParsedRow {
     CellMap cells;
     int line = 0;
 };
-// First cell of each content line to that line, in file order.
-using ParsedTable = OrderedMap<std::string, ParsedRow>;
+// First cell of each content line to that line, in file order. It refers to the table's text:
+// keep the text alive while the table is used.
+using ParsedTable = OrderedMap<std::string_view, ParsedRow>;
 
 // The tab-separated table format: line 1 describes the columns for the people who edit the
 // table, the field line names the columns, rows follow from the content line on.
@@ -34,6 +35,7 @@ class D2TableMgr {
     template <typename K, typename T>
     static void LoadByTable(OrderedMap<K, T>& table, const ParsedTable& tableInfo,
                             std::string_view tableName) {
+        table.reserve(table.size() + tableInfo.size());
         for (const auto& [firstCell, parsed] : tableInfo) {
             T row;
             K key = ParseKey<K>(parsed.cells.Get(row.GetFirstKeyName()));
@@ -50,9 +52,9 @@ class D2TableMgr {
   private:
     // Integer keys that are missing or not a number are 0.
     template <typename K>
-    static K ParseKey(const std::string* cell) {
+    static K ParseKey(const std::string_view* cell) {
         if constexpr (std::is_same_v<K, std::string>) {
-            return cell ? *cell : std::string();
+            return cell ? std::string(*cell) : std::string();
         } else if constexpr (std::is_enum_v<K>) {
             K key{};
             if (cell) table_cells::TryParseEnumText(*cell, key, true);

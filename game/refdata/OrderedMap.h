@@ -42,6 +42,11 @@ class OrderedMap {
         return added;
     }
 
+    void reserve(std::size_t count) {
+        entries_.reserve(count);
+        index_.reserve(count);
+    }
+
     void clear() {
         entries_.clear();
         index_.clear();

@@ -30,8 +30,8 @@ void RefBase::ClearData() {
     current_ = nullptr;
 }
 
-const std::string* RefBase::Cell(std::string_view key) const {
-    const std::string* cell = current_ ? current_->Get(key) : nullptr;
+const std::string_view* RefBase::Cell(std::string_view key) const {
+    const std::string_view* cell = current_ ? current_->Get(key) : nullptr;
     if (!cell) LogTableError(key, "");
     return cell;
 }
@@ -52,26 +52,26 @@ void RefBase::LogBadPiece(std::string_view orgi) {
 }
 
 int RefBase::GetInt(std::string_view key) const {
-    const std::string* cell = Cell(key);
+    const std::string_view* cell = Cell(key);
     int value = 0;
     if (!cell || !engine::culture::TryParseInt(*cell, value)) return 0;
     return value;
 }
 
 float RefBase::GetFloat(std::string_view key) const {
-    const std::string* cell = Cell(key);
+    const std::string_view* cell = Cell(key);
     float value = 0;
     if (!cell || !engine::culture::TryParseFloat(*cell, value)) return 0;
     return value;
 }
 
 std::string RefBase::GetString(std::string_view key) const {
-    const std::string* cell = Cell(key);
-    return cell ? *cell : std::string();
+    const std::string_view* cell = Cell(key);
+    return cell ? std::string(*cell) : std::string();
 }
 
 bool RefBase::GetBool(std::string_view key) const {
-    const std::string* cell = Cell(key);
+    const std::string_view* cell = Cell(key);
     if (!cell || cell->empty()) return false;
     bool value = false;
     if (table_cells::TryParseBool(*cell, value)) return value;

@@ -42,7 +42,7 @@ class RefBase {
     template <typename T>
     std::vector<T> GetList(std::string_view key) const {
         std::vector<T> list;
-        const std::string* cell = Cell(key);
+        const std::string_view* cell = Cell(key);
         if (!cell || cell->empty()) return list;
         table_cells::SplitPieces(*cell, ';', [&](std::string_view piece) {
             T value{};
@@ -70,13 +70,13 @@ class RefBase {
   protected:
     // The current row's cell of the column; nullptr (and the table error) when the table has no
     // such column.
-    const std::string* Cell(std::string_view key) const;
+    const std::string_view* Cell(std::string_view key) const;
     void LogTableError(std::string_view column, std::string_view text) const;
 
   private:
     template <typename E>
     E ReadEnum(std::string_view key, bool ignoreCase) const {
-        const std::string* cell = Cell(key);
+        const std::string_view* cell = Cell(key);
         if (!cell) return FirstEnumValue<E>();
         E value{};
         if (!cell->empty() && table_cells::TryParseEnumText(*cell, value, ignoreCase)) return value;

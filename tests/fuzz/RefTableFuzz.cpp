@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ParsedTable table = D2TableMgr::LoadTableByText("fuzz", text, 2, 3);
     for (const auto& [firstCell, row] : table) {
         if (row.cells.Cells().size() != row.cells.FieldNames().size()) __builtin_trap();
-        for (const std::string& cell : row.cells.Cells()) {
+        for (std::string_view cell : row.cells.Cells()) {
             RefBase::GetList<int>(cell, ';');
             RefBase::GetList<double>(cell, ',');
             RefBase::GetList<BoostType>(cell, ';');

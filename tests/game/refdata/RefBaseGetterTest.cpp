@@ -15,13 +15,16 @@ namespace {
 class GetterProbe : public RefBase {
   public:
     explicit GetterProbe(const std::string& cell)
-        : cells_(std::make_shared<CellMap::Fields>(CellMap::Fields{"Cell"}),
-                 std::vector<std::string>{cell}) {
+        : text_(cell),
+          cells_(std::make_shared<CellMap::Fields>(CellMap::Fields{"Cell"}),
+                 std::vector<std::string_view>{text_}) {
         LoadByLine(cells_, 7);
     }
+    GetterProbe(const GetterProbe&) = delete;
     ~GetterProbe() override { ClearData(); }
 
   private:
+    std::string text_;  // the cells view it
     CellMap cells_;
 };
 

@@ -20,7 +20,7 @@ std::vector<std::string> Rows(const ParsedTable& table) {
     for (const auto& [firstCell, row] : table) {
         std::string text = std::to_string(row.line) + ":";
         for (size_t i = 0; i < row.cells.Cells().size(); ++i)
-            text += (i ? "|" : "") + row.cells.Cells()[i];
+            text.append(i ? "|" : "").append(row.cells.Cells()[i]);
         rows.push_back(text);
     }
     return rows;
