@@ -35,6 +35,16 @@ Vec3 Apply(const Mat4& matrix, Vec2 point) {
     return Vec3(matrix * Vec4(point, 0.0f, 1.0f));
 }
 
+void ScreenBounds(const Mat4& matrix, const Vec2 (&corners)[4], Vec2& low, Vec2& high) {
+    low = Vec2(1e9f);
+    high = Vec2(-1e9f);
+    for (Vec2 corner : corners) {
+        Vec2 screen(Apply(matrix, corner));
+        low = glm::min(low, screen);
+        high = glm::max(high, screen);
+    }
+}
+
 // Texture pixels a world canvas unit covers through the main camera: text there is rasterised
 // at that density. Stepped in quarter octaves so that a moving camera does not re-rasterise
 // every frame.
@@ -202,7 +212,15 @@ void UISystem::Visit(Node& node, bool isRoot, Vec2 parentSize, Vec2 parentPivot,
     const Vec2 corners[4] = {
         Vec2(localRect.x, localRect.y), Vec2(localRect.x + size.x, localRect.y),
         Vec2(localRect.x + size.x, localRect.y + size.y), Vec2(localRect.x, localRect.y + size.y)};
-    for (int i = 0; i < graphicCount; ++i) {
+    // Rows scrolled out of a mask's view cost nothing more: they are neither drawn nor hit.
+    bool hidden = false;
+    if (graphicCount > 0 && state.clipped && !state.world) {
+        Vec2 low, high;
+        ScreenBounds(matrix, corners, low, high);
+        hidden = high.x < state.clip.x || high.y < state.clip.y || low.x > state.clip.z ||
+                 low.y > state.clip.w;
+    }
+    for (int i = 0; i < graphicCount && !hidden; ++i) {
         Graphic* graphic = graphics[i];
         ++stats_.elements;
         if (graphic->raycastTarget && state.blocksRaycasts) {
@@ -225,12 +243,8 @@ void UISystem::Visit(Node& node, bool isRoot, Vec2 parentSize, Vec2 parentPivot,
         }
     }
     if (masks && rect && !state.world) {
-        Vec2 low(1e9f), high(-1e9f);
-        for (Vec2 corner : corners) {
-            Vec2 screen(Apply(matrix, corner));
-            low = glm::min(low, screen);
-            high = glm::max(high, screen);
-        }
+        Vec2 low, high;
+        ScreenBounds(matrix, corners, low, high);
         Vec4 clip(low, high);
         if (state.clipped)
             clip = Vec4(glm::max(Vec2(clip), Vec2(state.clip)),
