@@ -13,7 +13,7 @@ class StartUpTables : public EngineFixture {};
 TEST_F(StartUpTables, LoadOnTheFirstFrame) {
     engine::LogCapture log;
     StartGame();
-    EXPECT_TRUE(RefWorld::cacheMap.empty());
+    EXPECT_FALSE(log.Contains("LoadTable:"));
     RunFrames(1);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "LoadTable:<world> start ..."));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "LoadTable:<language> end !!! cnt:"));
