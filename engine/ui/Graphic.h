@@ -34,6 +34,9 @@ class Graphic : public Component {
 
     // Appends this frame's quads, colours not yet multiplied by tint or group alpha.
     virtual void AddQuads(const GraphicContext& context, std::vector<UIQuad>& out) = 0;
+    // Whether the quads are laid on whole texels from the rectangle's corner (text), so that the
+    // corner is worth putting on a whole screen pixel.
+    virtual bool SnapsToPixels() const { return false; }
 
   private:
     Vec4 tint_{1.0f};

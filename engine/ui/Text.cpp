@@ -68,10 +68,12 @@ void Text::Rebuild(const GraphicContext& context) {
     auto addGlyph = [&](const LaidGlyph& glyph, int outlinePixels, Vec2 offset, const Vec4& tint) {
         const CachedGlyph& cached = cache.Get(glyph.glyph, pixelsPerEm, outlinePixels);
         if (cached.texture == 0) return;
-        Vec2 corner =
-            glyph.pen + offset +
-            Vec2(static_cast<float>(cached.left), static_cast<float>(cached.top - cached.height)) *
-                unitsPerPixel;
+        // On whole texels from the rectangle's corner: with the corner on a whole pixel too, every
+        // texel lands on one pixel.
+        Vec2 texels =
+            glm::round((glyph.pen + offset) / unitsPerPixel) +
+            Vec2(static_cast<float>(cached.left), static_cast<float>(cached.top - cached.height));
+        Vec2 corner = texels * unitsPerPixel;
         Vec4 rect(corner,
                   Vec2(static_cast<float>(cached.width), static_cast<float>(cached.height)) *
                       unitsPerPixel);

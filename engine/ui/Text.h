@@ -42,6 +42,7 @@ class Text : public Graphic {
     const TextLayoutResult& LastLayout() const { return layout_; }
 
     void AddQuads(const GraphicContext& context, std::vector<UIQuad>& out) override;
+    bool SnapsToPixels() const override { return true; }
 
   private:
     struct Key {

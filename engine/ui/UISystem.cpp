@@ -239,7 +239,8 @@ void UISystem::Visit(Node& node, bool isRoot, Vec2 parentSize, Vec2 parentPivot,
         if (buildMeshes_ && state.alpha > 0.0f) {
             scratch_.clear();
             graphic->AddQuads(GraphicContext{localRect, state.pixelsPerUnit}, scratch_);
-            Emit(matrix, graphic->Tint(), state);
+            Vec2 corner(localRect.x, localRect.y);
+            Emit(matrix, graphic->Tint(), state, graphic->SnapsToPixels() ? &corner : nullptr);
         }
     }
     if (masks && rect && !state.world) {
@@ -256,16 +257,27 @@ void UISystem::Visit(Node& node, bool isRoot, Vec2 parentSize, Vec2 parentPivot,
         Visit(*child, false, size, pivot, matrix, state);
 }
 
-void UISystem::Emit(const Mat4& matrix, const Vec4& tint, const VisitState& state) {
+void UISystem::Emit(const Mat4& matrix, const Vec4& tint, const VisitState& state,
+                    const Vec2* snapCorner) {
     if (state.clipped && (state.clip.z <= state.clip.x || state.clip.w <= state.clip.y)) return;
     DrawList2D& list = state.canvas->List();
+    // Text drawn at its own size and unturned: move it by under a pixel onto the pixel grid.
+    Vec3 shift(0.0f);
+    const float scale = Canvas::ScreenScale();
+    if (snapCorner && !state.world && std::abs(matrix[0][1]) < 1e-6f &&
+        std::abs(matrix[1][0]) < 1e-6f && std::abs(matrix[0][0] - scale) < 1e-4f * scale &&
+        std::abs(matrix[1][1] - scale) < 1e-4f * scale) {
+        float ratio = Screen::PixelRatio();
+        Vec2 pixel = Vec2(Apply(matrix, *snapCorner)) * ratio;
+        shift = Vec3((glm::round(pixel) - pixel) / ratio, 0.0f);
+    }
     for (const UIQuad& quad : scratch_) {
         Vec4 color = quad.color * tint;
         color.w *= state.alpha;
         if (color.w <= 0.0f) continue;
         Vec3 corners[4];
         for (int i = 0; i < 4; ++i)
-            corners[i] = Apply(matrix, quad.position[i]);
+            corners[i] = Apply(matrix, quad.position[i]) + shift;
         list.AddQuad(corners, quad.uv, color, quad.texture, state.clipped ? &state.clip : nullptr);
         ++stats_.quads;
     }

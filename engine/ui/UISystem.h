@@ -85,7 +85,8 @@ class UISystem {
     };
     void Visit(Node& node, bool isRoot, Vec2 parentSize, Vec2 parentPivot, const Mat4& parentMatrix,
                VisitState state);
-    void Emit(const Mat4& matrix, const Vec4& tint, const VisitState& state);
+    void Emit(const Mat4& matrix, const Vec4& tint, const VisitState& state,
+              const Vec2* snapCorner);
     void EnsureLaidOut();
     void EnsureDrawn();
     bool Contains(const HitRecord& record, Vec2 screen) const;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "UIFrames.h"
@@ -10,6 +11,8 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UIEventSystem.h"
+#include "support/GameFixture.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -155,4 +158,41 @@ TEST(ClickEvent, ListenersAreAddedAndRemovedByIdOrByOwnerAndMethod) {
     event.Invoke();
     EXPECT_EQ(log, (std::vector<int>{2, -1}));
     EXPECT_EQ(event.ListenerCount(), 0);
+}
+
+namespace {
+
+class InterfaceInEngineTest : public EngineFixture {};
+
+}  // namespace
+
+// The engine runs the interface's pointer handling before the scene, hands the canvases to the
+// renderer and answers the world's "is the pointer over the interface" question.
+TEST_F(InterfaceInEngineTest, TheEngineWiresTapsDrawingAndThePointerQuery) {
+    Screen::Set(750, 1500);
+    Scene& scene = GetScene();
+    Node* canvas = MakeCanvas(scene, "Canvas");
+    Node* node = MakeRect(scene, "Button", canvas,
+                          {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}});
+    node->AddComponent<ui::Image>();
+    int clicks = 0;
+    node->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+
+    Input::FeedMouseDown(Vec2(375, 750));
+    RunFrames(1);
+    EXPECT_TRUE(UIEventSystem::IsPointerOverUI());
+    Input::FeedMouseUp(Vec2(375, 750));
+    RunFrames(1);
+    EXPECT_EQ(clicks, 1);
+    Input::FeedMouseMove(Vec2(10, 10));
+    RunFrames(1);
+    EXPECT_FALSE(UIEventSystem::IsPointerOverUI());
+
+    std::vector<const DrawList2D*> lists;
+    DrawListSources::CollectOverlay(lists);
+    EXPECT_NE(std::find(lists.begin(), lists.end(), &canvas->GetComponent<Canvas>()->List()),
+              lists.end());
+
+    engine_.reset();
+    EXPECT_FALSE(UIEventSystem::HitsUI(Vec2(375, 750)));
 }

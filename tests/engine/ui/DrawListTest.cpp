@@ -133,15 +133,17 @@ TEST_F(DrawListTest, WorldCanvasesDrawForTheCamerasThatSeeTheirLayer) {
     EXPECT_NEAR(std::abs(glm::dot(world->Rotation(), eye->Rotation())), 1, 1e-5);
 }
 
-// Glyphs are rasterised at the screen's physical pixels, so each texel lands on one pixel.
+// Glyphs are rasterised at the screen's physical pixels and placed on whole pixels, so each
+// texel lands on one pixel, wherever the label sits.
 TEST_F(DrawListTest, TextIsRasterisedAtTheScreensDensity) {
     for (float ratio : {1.0f, 2.0f, 3.0f}) {
         Screen::Set(750, 1500, ratio);
         GlyphCache::Instance().Reset();
         Scene local;
         Node* canvas = MakeCanvas(local, "Canvas");
-        Node* label = MakeRect(local, "Label", canvas,
-                               {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 100}});
+        Node* label =
+            MakeRect(local, "Label", canvas,
+                     {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.3f, 0.7f}, {400, 100}});
         auto* text = label->AddComponent<Text>();
         text->SetText("Hg");
         text->fontSize = 30;
@@ -154,5 +156,10 @@ TEST_F(DrawListTest, TextIsRasterisedAtTheScreensDensity) {
         float screenHeight = vertices[2].position.y - vertices[0].position.y;
         float texels = (vertices[0].uv.y - vertices[2].uv.y) * GlyphCache::kPageSize;
         EXPECT_NEAR(texels / (screenHeight * ratio), 1.0f, 0.02f) << ratio;
+        for (const auto& vertex : vertices) {
+            Vec2 pixel = Vec2(vertex.position) * ratio;
+            EXPECT_NEAR(pixel.x, std::round(pixel.x), 0.02f) << ratio;
+            EXPECT_NEAR(pixel.y, std::round(pixel.y), 0.02f) << ratio;
+        }
     }
 }
