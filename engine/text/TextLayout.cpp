@@ -144,8 +144,11 @@ class Builder {
             const Item& item = items_[static_cast<std::size_t>(i)];
             if (!item.space) {
                 LaidGlyph glyph{item.glyph, item.codepoint, Vec2(x, 0)};
-                // Without mark stacking a tone mark would sit inside the vowel above its base.
-                if (IsThaiToneMark(item.codepoint) && IsThaiUpperVowel(previous))
+                // Without mark stacking a tone mark would sit inside the vowel above its base,
+                // or inside the ring of a following sara am.
+                bool beforeSaraAm =
+                    i + 1 < end && items_[static_cast<std::size_t>(i + 1)].codepoint == 0x0E33;
+                if (IsThaiToneMark(item.codepoint) && (IsThaiUpperVowel(previous) || beforeSaraAm))
                     glyph.pen.y += kThaiStackLift * style_.fontSize;
                 result_.glyphs.push_back(glyph);
             }

@@ -16,10 +16,10 @@ Vec2 OnUv(const Vec4& uv, Vec2 t) {
     return Vec2(uv.x + t.x * (uv.z - uv.x), uv.y + t.y * (uv.w - uv.y));
 }
 
-void AddUnitQuad(const Vec4& rect, const Vec4& uv, Vec2 low, Vec2 high, const Vec4& color,
-                 int texture, std::vector<UIQuad>& out) {
+// A quad whose corners are points of the unit square, mapped onto the rectangle and the uv.
+void AddMappedQuad(const Vec4& rect, const Vec4& uv, const Vec2 (&corners)[4], const Vec4& color,
+                   int texture, std::vector<UIQuad>& out) {
     UIQuad quad;
-    const Vec2 corners[4] = {low, Vec2(high.x, low.y), high, Vec2(low.x, high.y)};
     for (int i = 0; i < 4; ++i) {
         quad.position[i] = OnRect(rect, corners[i]);
         quad.uv[i] = OnUv(uv, corners[i]);
@@ -27,6 +27,12 @@ void AddUnitQuad(const Vec4& rect, const Vec4& uv, Vec2 low, Vec2 high, const Ve
     quad.color = color;
     quad.texture = texture;
     out.push_back(quad);
+}
+
+void AddUnitQuad(const Vec4& rect, const Vec4& uv, Vec2 low, Vec2 high, const Vec4& color,
+                 int texture, std::vector<UIQuad>& out) {
+    const Vec2 corners[4] = {low, Vec2(high.x, low.y), high, Vec2(low.x, high.y)};
+    AddMappedQuad(rect, uv, corners, color, texture, out);
 }
 
 // The point where a ray from the centre of the square [-1, 1]² at `angle` leaves it.
@@ -105,14 +111,7 @@ void AddFilledQuads(const Vec4& rect, const Vec4& uv, FillMethod method, FillOri
         Vec2 a = SquareEdge(angle * kPi / 180.0f) * 0.5f + Vec2(0.5f);
         Vec2 b = SquareEdge(next * kPi / 180.0f) * 0.5f + Vec2(0.5f);
         const Vec2 corners[4] = {Vec2(0.5f), a, b, b};
-        UIQuad quad;
-        for (int i = 0; i < 4; ++i) {
-            quad.position[i] = OnRect(rect, corners[i]);
-            quad.uv[i] = OnUv(uv, corners[i]);
-        }
-        quad.color = color;
-        quad.texture = texture;
-        out.push_back(quad);
+        AddMappedQuad(rect, uv, corners, color, texture, out);
         angle = next;
     }
 }

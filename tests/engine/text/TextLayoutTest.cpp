@@ -131,3 +131,22 @@ TEST(TextLayout, BestFitPicksTheLargestSizeThatFits) {
         LayoutTextBestFit(U"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", style, Vec2(10, 10), 5, glyphs);
     EXPECT_FLOAT_EQ(never.fontSize, 5);
 }
+
+// Without the font's mark stacking, a tone mark over an upper vowel (or before sara am) is
+// raised by a fifth of an em so that the two do not overlap.
+TEST(TextLayout, ThaiToneMarksClearTheMarkBelowThem) {
+    struct Case {
+        const char* text;
+        char32_t tone;
+        float lift;
+    };
+    const Case cases[] = {{"ท่", U'่', 0}, {"ที่", U'่', 2}, {"น้ำ", U'้', 2}, {"กิ๊ก", U'๊', 2}};
+    for (const auto& c : cases) {
+        TextLayoutResult layout = Lay(c.text, 500);
+        float baseline = layout.lines[0].baseline;
+        for (const auto& glyph : layout.glyphs) {
+            float expected = glyph.codepoint == c.tone ? c.lift : 0.0f;
+            EXPECT_NEAR(glyph.pen.y - baseline, expected, 1e-4) << c.text;
+        }
+    }
+}
