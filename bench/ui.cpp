@@ -1,6 +1,7 @@
-// The interface pass for 500 elements (100 shop-like rows of five graphics in a scroll list):
-// CPU time per frame to lay everything out and fill the draw lists, with one counter ticking,
-// with every text changing, and for layout alone.
+// The interface pass for 500 elements (100 shop-like rows of five graphics): CPU time per frame
+// to lay everything out and fill the draw lists, with one counter ticking, with every text
+// changing, and for layout alone; then the same rows in a masked scroll view, where the rows
+// out of sight are skipped.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -30,7 +31,7 @@ struct Shop {
     std::vector<Text*> prices;
     std::vector<ui::Image*> fills;
 
-    Shop() {
+    explicit Shop(bool masked) {
         Log::SetConsoleLevel(LogLevel::Error);
         Screen::Set(1170, 2532, 3.0f);
         engine = std::make_unique<Engine>(EngineConfig{FLIGHTDECK_ASSETS_DIR, ""});
@@ -38,7 +39,7 @@ struct Shop {
         Node* canvas = scene.CreateNode("Canvas");
         canvas->AddComponent<Canvas>();
         Node* view = Rect(scene, "View", canvas, Vec2(0.0f), Vec2(1.0f), Vec2(0.0f));
-        view->AddComponent<RectMask>();
+        if (masked) view->AddComponent<RectMask>();
         Node* content = Rect(scene, "Content", view, Vec2(0, 1), Vec2(1, 1), Vec2(0, 100));
         content->GetComponent<RectTransform>()->pivot = Vec2(0.5f, 1);
         auto* column = content->AddComponent<VerticalLayoutGroup>();
@@ -92,10 +93,16 @@ struct Shop {
 void Report(benchmark::State& state) {
     state.counters["elements"] = UISystem::Instance().LastStats().elements;
     state.counters["quads"] = UISystem::Instance().LastStats().quads;
+    std::vector<const DrawList2D*> lists;
+    UISystem::Instance().CollectOverlay(lists);
+    int commands = 0;
+    for (const DrawList2D* list : lists)
+        commands += static_cast<int>(list->commands.size());
+    state.counters["drawCalls"] = commands;
 }
 
 void BM_UIFrameOneCounterTicking(benchmark::State& state) {
-    Shop shop;
+    Shop shop(state.range(0) != 0);
     int tick = 0;
     for (auto _ : state) {
         shop.prices[0]->SetText(std::to_string(++tick % 1000) + "K");
@@ -105,10 +112,14 @@ void BM_UIFrameOneCounterTicking(benchmark::State& state) {
     }
     Report(state);
 }
-BENCHMARK(BM_UIFrameOneCounterTicking)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UIFrameOneCounterTicking)
+    ->Unit(benchmark::kMillisecond)
+    ->ArgName("masked")
+    ->Arg(0)
+    ->Arg(1);
 
 void BM_UIFrameEveryTextChanging(benchmark::State& state) {
-    Shop shop;
+    Shop shop(state.range(0) != 0);
     int tick = 0;
     for (auto _ : state) {
         ++tick;
@@ -118,15 +129,19 @@ void BM_UIFrameEveryTextChanging(benchmark::State& state) {
     }
     Report(state);
 }
-BENCHMARK(BM_UIFrameEveryTextChanging)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UIFrameEveryTextChanging)
+    ->Unit(benchmark::kMillisecond)
+    ->ArgName("masked")
+    ->Arg(0)
+    ->Arg(1);
 
 void BM_UILayoutOnly(benchmark::State& state) {
-    Shop shop;
+    Shop shop(state.range(0) != 0);
     for (auto _ : state)
         UISystem::Instance().Update(false);
     Report(state);
 }
-BENCHMARK(BM_UILayoutOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UILayoutOnly)->Unit(benchmark::kMillisecond)->ArgName("masked")->Arg(0);
 
 }  // namespace
 

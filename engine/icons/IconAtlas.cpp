@@ -103,8 +103,8 @@ void IconAtlases::Reset() {
 
 float IconAtlases::Density() const {
     if (density_ > 0) return density_;
-    float pixelsPerUnit =
-        static_cast<float>(Screen::Width()) * Screen::PixelRatio() / kReferenceWidth;
+    // Screen sizes are device pixels.
+    float pixelsPerUnit = static_cast<float>(Screen::Width()) / kReferenceWidth;
     return std::clamp(std::ceil(pixelsPerUnit * 2.0f) / 2.0f, 1.0f, 3.0f);
 }
 

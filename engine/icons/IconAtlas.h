@@ -22,7 +22,8 @@ class IconAtlases {
     std::shared_ptr<const Sprite> Load(const std::string& assetsRoot, std::string_view path);
 
     // Texture pixels per icon unit; 0 (the default) picks one from the screen when an atlas is
-    // painted: enough for the screen's pixels per interface unit, between 1 and 3.
+    // painted: the screen's device pixels per interface unit rounded up to a half, between 1
+    // and 3.
     void SetDensity(float density) { density_ = density; }
     float Density() const;
 

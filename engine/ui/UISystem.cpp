@@ -52,8 +52,7 @@ float WorldPixelsPerUnit(const Canvas& canvas) {
     const Camera* camera = Camera::Main();
     if (!camera) return 1.0f;
     float unitsToWorld = std::abs(canvas.GetNode().LossyScale().x);
-    float screenHeight =
-        static_cast<float>(Screen::Height()) * Screen::PixelRatio() * camera->rect.w;
+    float screenHeight = static_cast<float>(Screen::Height()) * camera->rect.w;
     float pixelsPerWorldUnit;
     if (camera->orthographic) {
         pixelsPerWorldUnit = screenHeight / (2.0f * std::max(camera->orthographicSize, 1e-3f));
@@ -99,6 +98,7 @@ UISystem& UISystem::Instance() {
 }
 
 void UISystem::Reset() {
+    batcher_.Clear();
     overlay_.clear();
     world_.clear();
     hits_.clear();
@@ -137,8 +137,11 @@ void UISystem::Update(bool buildMeshes) {
                                    Vec3(pivot * size, 0.0f));
         VisitState state;
         state.canvas = canvas;
-        state.pixelsPerUnit = scale * Screen::PixelRatio();
+        // Screen sizes are device pixels (the framebuffer), so this is the density that puts
+        // one texel on one pixel on any display.
+        state.pixelsPerUnit = scale;
         Visit(canvas->GetNode(), true, size, pivot, base, state);
+        if (buildMeshes) batcher_.Flush(canvas->List(), true);
     }
     const Camera* main = Camera::Main();
     for (Canvas* canvas : world_) {
@@ -155,6 +158,7 @@ void UISystem::Update(bool buildMeshes) {
         auto* rect = node.GetComponent<RectTransform>();
         Visit(node, true, canvas->RootSize(), rect ? rect->pivot : Vec2(0.5f), node.LocalToWorld(),
               state);
+        if (buildMeshes) batcher_.Flush(canvas->List(), false);
     }
     laidOutFrame_ = Time::FrameCount();
     if (buildMeshes) drawnFrame_ = laidOutFrame_;
@@ -260,16 +264,15 @@ void UISystem::Visit(Node& node, bool isRoot, Vec2 parentSize, Vec2 parentPivot,
 void UISystem::Emit(const Mat4& matrix, const Vec4& tint, const VisitState& state,
                     const Vec2* snapCorner) {
     if (state.clipped && (state.clip.z <= state.clip.x || state.clip.w <= state.clip.y)) return;
-    DrawList2D& list = state.canvas->List();
+    batcher_.BeginElement();
     // Text drawn at its own size and unturned: move it by under a pixel onto the pixel grid.
     Vec3 shift(0.0f);
     const float scale = Canvas::ScreenScale();
     if (snapCorner && !state.world && std::abs(matrix[0][1]) < 1e-6f &&
         std::abs(matrix[1][0]) < 1e-6f && std::abs(matrix[0][0] - scale) < 1e-4f * scale &&
         std::abs(matrix[1][1] - scale) < 1e-4f * scale) {
-        float ratio = Screen::PixelRatio();
-        Vec2 pixel = Vec2(Apply(matrix, *snapCorner)) * ratio;
-        shift = Vec3((glm::round(pixel) - pixel) / ratio, 0.0f);
+        Vec2 pixel(Apply(matrix, *snapCorner));
+        shift = Vec3(glm::round(pixel) - pixel, 0.0f);
     }
     for (const UIQuad& quad : scratch_) {
         Vec4 color = quad.color * tint;
@@ -278,7 +281,7 @@ void UISystem::Emit(const Mat4& matrix, const Vec4& tint, const VisitState& stat
         Vec3 corners[4];
         for (int i = 0; i < 4; ++i)
             corners[i] = Apply(matrix, quad.position[i]) + shift;
-        list.AddQuad(corners, quad.uv, color, quad.texture, state.clipped ? &state.clip : nullptr);
+        batcher_.Add(corners, quad.uv, color, quad.texture, state.clipped ? &state.clip : nullptr);
         ++stats_.quads;
     }
 }

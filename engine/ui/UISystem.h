@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UIBatcher.h"
 
 namespace engine {
 class Component;
@@ -94,6 +95,7 @@ class UISystem {
     std::vector<Canvas*> overlay_, world_;
     std::vector<HitRecord> hits_;
     std::vector<UIQuad> scratch_;
+    UIBatcher batcher_;
     bool buildMeshes_ = false;
     long long laidOutFrame_ = -1;
     long long drawnFrame_ = -1;

@@ -133,11 +133,11 @@ TEST_F(DrawListTest, WorldCanvasesDrawForTheCamerasThatSeeTheirLayer) {
     EXPECT_NEAR(std::abs(glm::dot(world->Rotation(), eye->Rotation())), 1, 1e-5);
 }
 
-// Glyphs are rasterised at the screen's physical pixels and placed on whole pixels, so each
-// texel lands on one pixel, wherever the label sits.
+// Glyphs are rasterised at the screen's device pixels (phone screens: two or three per layout
+// pixel) and placed on whole pixels, so each texel lands on one pixel, wherever the label sits.
 TEST_F(DrawListTest, TextIsRasterisedAtTheScreensDensity) {
     for (float ratio : {1.0f, 2.0f, 3.0f}) {
-        Screen::Set(750, 1500, ratio);
+        Screen::Set(static_cast<int>(750 * ratio), static_cast<int>(1500 * ratio), ratio);
         GlyphCache::Instance().Reset();
         Scene local;
         Node* canvas = MakeCanvas(local, "Canvas");
@@ -155,9 +155,9 @@ TEST_F(DrawListTest, TextIsRasterisedAtTheScreensDensity) {
         ASSERT_EQ(vertices.size(), 8u);
         float screenHeight = vertices[2].position.y - vertices[0].position.y;
         float texels = (vertices[0].uv.y - vertices[2].uv.y) * GlyphCache::kPageSize;
-        EXPECT_NEAR(texels / (screenHeight * ratio), 1.0f, 0.02f) << ratio;
+        EXPECT_NEAR(texels / screenHeight, 1.0f, 0.02f) << ratio;
         for (const auto& vertex : vertices) {
-            Vec2 pixel = Vec2(vertex.position) * ratio;
+            Vec2 pixel(vertex.position);
             EXPECT_NEAR(pixel.x, std::round(pixel.x), 0.02f) << ratio;
             EXPECT_NEAR(pixel.y, std::round(pixel.y), 0.02f) << ratio;
         }
