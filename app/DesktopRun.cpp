@@ -20,6 +20,8 @@ constexpr auto kFrameTime = std::chrono::microseconds(16667);
 constexpr float kFixedStep = 1.0f / 60.0f;
 constexpr int kScreenshotFrame = 60;
 
+}  // namespace
+
 bool SaveScreenshot(const std::string& path) {
     engine::Image image;
     if (!engine::Renderer::Current() || !engine::Renderer::Current()->Backend().ReadFrame(image)) {
@@ -30,8 +32,6 @@ bool SaveScreenshot(const std::string& path) {
     engine::Log::Info("Screenshot written: " + path);
     return true;
 }
-
-}  // namespace
 
 int RunDesktop(const CommandLine& line, const DesktopScene& scene) {
     engine::WindowOptions options;
@@ -70,7 +70,7 @@ int RunDesktop(const CommandLine& line, const DesktopScene& scene) {
             previous = began;
             engine.Frame(step);
             double cpu = std::chrono::duration<double, std::milli>(Clock::now() - began).count();
-            if (scene.afterFrame) scene.afterFrame(frame, cpu);
+            if (scene.afterFrame && !scene.afterFrame(frame, cpu)) break;
             if (frame == lastFrame) {
                 if (!line.screenshot.empty() && !SaveScreenshot(line.screenshot)) status = 1;
                 break;

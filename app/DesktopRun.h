@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "CommandLine.h"
 #include "engine/render/RenderBackend.h"
@@ -9,9 +10,9 @@
 struct DesktopScene {
     // Puts the scene together once the engine exists.
     std::function<void()> start;
-    // After each drawn frame (counted from 1), with the CPU milliseconds that frame took before
-    // it was shown.
-    std::function<void(int frame, double cpuMilliseconds)> afterFrame;
+    // After each drawn frame (counted from 1, before it is shown), with the CPU milliseconds it
+    // took; false ends the run.
+    std::function<bool(int frame, double cpuMilliseconds)> afterFrame;
     // Makes the render backend once the window exists; empty: OpenGL ES.
     std::function<std::unique_ptr<engine::RenderBackend>()> backend;
 };
@@ -19,3 +20,6 @@ struct DesktopScene {
 // Opens the game window and runs the frame loop until the window closes, `line.frames` frames
 // have run, or the screenshot is taken; then the game's own quit. Returns the exit status.
 int RunDesktop(const CommandLine& line, const DesktopScene& scene);
+
+// The frame just drawn as a PNG file; from `afterFrame`. False (and an error line) on failure.
+bool SaveScreenshot(const std::string& path);

@@ -35,22 +35,12 @@ Vec4 Hex(unsigned rgb, float alpha = 1.0f) {
 
 }  // namespace
 
-// Every primitive on a deck at sea, seen as the deck camera sees it, with a starfield in a
-// second camera at the top.
-void BuildPrimitivesScene() {
+// The sun, the sea, and every primitive on a deck.
+void BuildSeaAndPrimitives() {
     Scene& scene = Scene::Current();
     Node* sun = scene.CreateNode("Sun");
     sun->SetLocalEulerAngles(Vec3(50, 30, 0));
     sun->AddComponent<Light>();
-
-    Node* cameraNode = scene.CreateNode("DeckCamera");
-    cameraNode->SetTag("MainCamera");
-    cameraNode->SetLocalPosition(Vec3(0, 50, -45));
-    cameraNode->LookAt(Vec3(0, 0, 0));
-    auto* camera = cameraNode->AddComponent<Camera>();
-    camera->orthographic = true;
-    camera->orthographicSize = 22;
-    camera->cullingMask = 1u << 0;
 
     Node* sea = scene.CreateNode("Sea");
     sea->SetLocalPosition(Vec3(0, -1.5f, 0));
@@ -79,9 +69,27 @@ void BuildPrimitivesScene() {
     state.transparent = true;
     state.softEdge = true;
     AddMesh("Hovering", MeshKind::Box, Vec3(7, 3, -7), Vec3(2.5f, 1, 2.5f), Hex(0xE04F3A));
+}
 
-    // The second camera: a starfield strip across the top of the screen.
-    Node* spaceCamera = scene.CreateNode("SpaceCamera");
+Camera* AddDeckCamera(const Vec3& position, const Vec3& target, float size) {
+    Node* node = Scene::Current().CreateNode("DeckCamera");
+    node->SetTag("MainCamera");
+    node->SetLocalPosition(position);
+    node->LookAt(target);
+    auto* camera = node->AddComponent<Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = size;
+    camera->cullingMask = 1u << 0;
+    return camera;
+}
+
+// Every primitive on a deck at sea, seen as the deck camera sees it, with a starfield in a
+// second camera at the top.
+void BuildPrimitivesScene() {
+    BuildSeaAndPrimitives();
+    AddDeckCamera(Vec3(0, 50, -45), Vec3(0, 0, 0), 22);
+
+    Node* spaceCamera = Scene::Current().CreateNode("SpaceCamera");
     spaceCamera->SetLocalPosition(Vec3(0, 60, 0));
     spaceCamera->SetLocalEulerAngles(Vec3(90, 0, 0));
     auto* space = spaceCamera->AddComponent<Camera>();
@@ -90,7 +98,7 @@ void BuildPrimitivesScene() {
     space->backgroundColor = Hex(0x070B1A);
     space->rect = Vec4(0, 0.85f, 1, 0.15f);
     space->cullingMask = 1u << 3;
-    Node* stars = scene.CreateNode("Stars");
+    Node* stars = Scene::Current().CreateNode("Stars");
     stars->SetLayer(3);
     stars->AddComponent<Starfield>()->starSize = 1.5f;
 }

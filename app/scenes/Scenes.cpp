@@ -10,8 +10,9 @@ struct SceneEntry {
     void (*build)(const SceneOptions& options);
 };
 
-const std::array<SceneEntry, 2> kScenes{{
+const std::array<SceneEntry, 3> kScenes{{
     {"primitives", [](const SceneOptions&) { BuildPrimitivesScene(); }},
+    {"engine-test", [](const SceneOptions&) { BuildEngineTestScene(); }},
     {"meshes", [](const SceneOptions& options) { BuildMeshesScene(options.count); }},
 }};
 

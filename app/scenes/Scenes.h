@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Math.h"
+
 // Engine scenes outside the game: a look at the renderer, and the load for its benchmark.
 struct SceneOptions {
     int count = 2000;  // meshes in the benchmark scene
@@ -11,5 +13,18 @@ bool SceneExists(const std::string& name);
 bool BuildScene(const std::string& name, const SceneOptions& options);
 const char* SceneNames();
 
+namespace engine {
+class Camera;
+}
+
+// Pieces shared by the scenes.
+void BuildSeaAndPrimitives();
+engine::Camera* AddDeckCamera(const engine::Vec3& position, const engine::Vec3& target, float size);
+
 void BuildPrimitivesScene();
+void BuildEngineTestScene();
+// What the engine test scene shows where, for checks of its screenshots: JSON.
+std::string EngineTestProbes();
+// Taps on the engine test scene's button so far.
+int EngineTestClicks();
 void BuildMeshesScene(int count);

@@ -63,10 +63,55 @@ int RunWithoutWindow(const std::string& name, const SceneOptions& options,
     return 0;
 }
 
+// The engine test scene's screenshot run: a screenshot (and where things are) once the scene has
+// settled, then "ready for a tap" on the standard output; after the button was tapped and the
+// scene settled again, a second screenshot, and the run ends.
+struct TapCheck {
+    std::string before, after, probes;
+    bool failed = false;
+    int tappedAt = 0;
+    static constexpr int kSettled = 60, kAfterTap = 20, kWaitFrames = 60 * 120;
+
+    bool Active() const { return !before.empty(); }
+    void WriteProbes(const char* suffix) const {
+        if (probes.empty()) return;
+        std::string path = probes + suffix;
+        if (FILE* file = std::fopen(path.c_str(), "w")) {
+            std::fputs(EngineTestProbes().c_str(), file);
+            std::fclose(file);
+        }
+    }
+    // False ends the run.
+    bool AfterFrame(int frame) {
+        if (!Active()) return true;
+        if (frame == kSettled) {
+            failed = !SaveScreenshot(before);
+            WriteProbes(".before.json");
+            std::printf("ready for a tap\n");
+            std::fflush(stdout);
+            return !failed;
+        }
+        if (frame < kSettled) return true;
+        if (tappedAt == 0 && EngineTestClicks() > 0) tappedAt = frame;
+        if (tappedAt > 0 && frame >= tappedAt + kAfterTap) {
+            failed = !SaveScreenshot(after);
+            WriteProbes(".after.json");
+            return false;
+        }
+        if (frame > kSettled + kWaitFrames) {
+            std::fprintf(stderr, "flightdeck-scenes: no tap came\n");
+            failed = true;
+            return false;
+        }
+        return true;
+    }
+};
+
 }  // namespace
 
-// flightdeck-scenes SCENE [--count N] [window options | --headless --frames N]: an engine scene in
-// the game window (or without one); prints its frame figures when it ends.
+// flightdeck-scenes SCENE [--count N] [--shot-before F --shot-after F --probes F]
+//                   [window options | --headless --frames N]
+// An engine scene in the game window (or without one); prints its frame figures when it ends.
 int main(int argc, char** argv) {
     if (argc < 2 || argv[1][0] == '-') {
         std::fprintf(stderr,
@@ -76,16 +121,25 @@ int main(int argc, char** argv) {
     }
     std::string name = argv[1];
     SceneOptions options;
+    TapCheck tapCheck;
     std::vector<char*> rest{argv[0]};
     for (int i = 2; i < argc; ++i) {
-        if (std::string(argv[i]) == "--count" && i + 1 < argc) {
+        std::string arg = argv[i];
+        bool hasValue = i + 1 < argc;
+        if (arg == "--count" && hasValue) {
             if (!engine::culture::TryParseInt(argv[++i], options.count) || options.count < 0) {
                 std::fprintf(stderr, "flightdeck-scenes: --count needs a whole number\n");
                 return 2;
             }
-            continue;
+        } else if (arg == "--shot-before" && hasValue) {
+            tapCheck.before = argv[++i];
+        } else if (arg == "--shot-after" && hasValue) {
+            tapCheck.after = argv[++i];
+        } else if (arg == "--probes" && hasValue) {
+            tapCheck.probes = argv[++i];
+        } else {
+            rest.push_back(argv[i]);
         }
-        rest.push_back(argv[i]);
     }
     CommandLine line = ParseCommandLine(static_cast<int>(rest.size()), rest.data());
     if (!line.error.empty()) {
@@ -111,8 +165,9 @@ int main(int argc, char** argv) {
     };
     scene.afterFrame = [&](int frame, double cpu) {
         figures.Add(frame, cpu, timed ? timed->TakeMilliseconds() : 0);
+        return tapCheck.AfterFrame(frame);
     };
     int status = RunDesktop(line, scene);
     figures.Print(name, "OpenGL ES");
-    return status;
+    return tapCheck.failed ? 1 : status;
 }
