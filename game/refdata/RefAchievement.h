@@ -3,7 +3,7 @@
 
 #include "refdata/OrderedMap.h"
 #include "refdata/RefBase.h"
-#include "refdata/ShellEnumNames.h"
+#include "shell/SendEnums.h"
 
 // An achievement of every world: its target count and profit factor.
 class RefAchievement : public RefBase {

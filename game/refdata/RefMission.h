@@ -4,8 +4,8 @@
 #include "refdata/OrderedMap.h"
 #include "refdata/RefBase.h"
 #include "refdata/RewardType.h"
-#include "refdata/ShellEnumNames.h"
 #include "shell/EnumNames.h"
+#include "shell/SendEnums.h"
 
 // Whether a mission counts over all worlds or one.
 enum class MissionMethod { Global = 0, Single = 1 };

@@ -3,7 +3,7 @@
 
 #include "refdata/OrderedMap.h"
 #include "refdata/RefBase.h"
-#include "refdata/ShellEnumNames.h"
+#include "shell/SendEnums.h"
 
 // A battle skill: when it unlocks, its cool-down (minutes), icon template and hidden time.
 class RefSkill : public RefBase {

@@ -3,7 +3,7 @@
 
 #include "refdata/OrderedMap.h"
 #include "refdata/RefBase.h"
-#include "refdata/ShellEnumNames.h"
+#include "shell/SendEnums.h"
 
 // A task (not loaded).
 class RefTask : public RefBase {

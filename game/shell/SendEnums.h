@@ -1,4 +1,5 @@
 #pragma once
+#include "shell/EnumNames.h"
 
 // Enumerations the bus carries as message arguments.
 enum class ADType { Speed = 0, DoubleGain = 1 };
@@ -39,3 +40,14 @@ enum class TaskType {
     ReliveTimes = 5
 };
 enum class SkillType { Submarine = 0, Bomb = 1 };
+
+// Names of the enumerations that tables and saves also carry.
+ENUM_NAMES(MissionType, {MissionType::Null, "Null"}, {MissionType::UnlockFactory, "UnlockFactory"},
+           {MissionType::ReachFloor, "ReachFloor"}, {MissionType::ReachFloorAny, "ReachFloorAny"},
+           {MissionType::PlayTime, "PlayTime"}, {MissionType::Earn, "Earn"},
+           {MissionType::Spend, "Spend"});
+ENUM_NAMES(AchievementType, {AchievementType::Product, "Product"});
+ENUM_NAMES(SkillType, {SkillType::Submarine, "Submarine"}, {SkillType::Bomb, "Bomb"});
+ENUM_NAMES(TaskType, {TaskType::Nothing, "Nothing"}, {TaskType::SignInDay, "SignInDay"},
+           {TaskType::GradeNum, "GradeNum"}, {TaskType::BestScore, "BestScore"},
+           {TaskType::GameTimes, "GameTimes"}, {TaskType::ReliveTimes, "ReliveTimes"});
