@@ -1,7 +1,7 @@
 // The interface pass for 500 elements (100 shop-like rows of five graphics): CPU time per frame
 // to lay everything out and fill the draw lists, with one counter ticking, with every text
 // changing, and for layout alone; then the same rows in a masked scroll view, where the rows
-// out of sight are skipped.
+// out of sight are skipped; and the painting of the icon atlas at start-up.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -11,6 +11,7 @@
 #include "engine/app/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/icons/IconAtlas.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -142,6 +143,19 @@ void BM_UILayoutOnly(benchmark::State& state) {
     Report(state);
 }
 BENCHMARK(BM_UILayoutOnly)->Unit(benchmark::kMillisecond)->ArgName("masked")->Arg(0);
+
+// Start-up cost of the "UI" atlas: every icon painted at two texels a unit and packed.
+void BM_IconAtlasPaint(benchmark::State& state) {
+    Log::SetConsoleLevel(LogLevel::Error);
+    IconAtlases::Instance().SetDensity(2.0f);
+    for (auto _ : state) {
+        IconAtlases::Instance().Reset();
+        benchmark::DoNotOptimize(
+            IconAtlases::Instance().Load(FLIGHTDECK_ASSETS_DIR, "Atlas/UI/coin_02"));
+    }
+    IconAtlases::Instance().SetDensity(0);
+}
+BENCHMARK(BM_IconAtlasPaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
