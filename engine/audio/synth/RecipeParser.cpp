@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <set>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -75,6 +77,22 @@ class ObjectReader {
         out = value->get<std::string>();
     }
 
+    // One of the names in `choices`, turned into its value.
+    template <typename T>
+    void Choice(const char* key, std::initializer_list<std::pair<const char*, T>> choices, T& out) {
+        const Json* value = Find(key);
+        if (!value) return;
+        std::string names;
+        for (const auto& [name, choice] : choices) {
+            if (value->is_string() && value->get<std::string>() == name) {
+                out = choice;
+                return;
+            }
+            names += (names.empty() ? "" : ", ") + std::string(name);
+        }
+        Fail(Name(key) + " must be one of " + names);
+    }
+
     // Call last: refuses keys nobody asked for.
     bool Finish() {
         if (!Ok()) return false;
@@ -98,35 +116,15 @@ class ObjectReader {
     std::set<std::string> used_;
 };
 
-Waveform ParseWave(const std::string& name, bool& known) {
-    known = true;
-    if (name == "sine") return Waveform::Sine;
-    if (name == "triangle") return Waveform::Triangle;
-    if (name == "square") return Waveform::Square;
-    if (name == "saw") return Waveform::Saw;
-    if (name == "noise") return Waveform::Noise;
-    known = false;
-    return Waveform::Sine;
-}
-
-FilterType ParseFilterType(const std::string& name, bool& known) {
-    known = true;
-    if (name == "lowpass") return FilterType::LowPass;
-    if (name == "highpass") return FilterType::HighPass;
-    if (name == "bandpass") return FilterType::BandPass;
-    known = false;
-    return FilterType::None;
-}
-
 void ReadFilter(const Json& json, const std::string& where, FilterSpec& filter,
                 std::string& error) {
     ObjectReader reader(json, where, error);
-    std::string type;
-    reader.String("type", type);
-    bool known = false;
-    filter.type = ParseFilterType(type, known);
-    if (reader.Ok() && !known)
-        reader.Fail(reader.Name("type") + " must be lowpass, highpass or bandpass");
+    if (reader.Ok() && !json.contains("type")) reader.Fail(reader.Name("type") + " is missing");
+    reader.Choice("type",
+                  {{"lowpass", FilterType::LowPass},
+                   {"highpass", FilterType::HighPass},
+                   {"bandpass", FilterType::BandPass}},
+                  filter.type);
     reader.Number("cutoff", 20, 20000, filter.cutoff);
     reader.Number("cutoffEnd", 20, 20000, filter.cutoffEnd);
     reader.Number("q", 0.3, 20, filter.resonance);
@@ -154,12 +152,13 @@ void ReadVibrato(const Json& json, const std::string& where, VibratoSpec& vibrat
 void ReadInstrument(const Json& json, const std::string& where, bool allowLayers,
                     Instrument& instrument, std::string& error) {
     ObjectReader reader(json, where, error);
-    std::string wave = "sine";
-    reader.String("wave", wave);
-    bool known = false;
-    instrument.wave = ParseWave(wave, known);
-    if (reader.Ok() && !known)
-        reader.Fail(reader.Name("wave") + " must be sine, triangle, square, saw or noise");
+    reader.Choice("wave",
+                  {{"sine", Waveform::Sine},
+                   {"triangle", Waveform::Triangle},
+                   {"square", Waveform::Square},
+                   {"saw", Waveform::Saw},
+                   {"noise", Waveform::Noise}},
+                  instrument.wave);
     reader.Number("volume", 0, 4, instrument.volume);
     reader.Number("duty", 0.05, 0.95, instrument.duty);
     reader.Number("freq", 10, 20000, instrument.freq);

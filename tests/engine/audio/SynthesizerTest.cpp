@@ -103,6 +103,32 @@ TEST(Synthesizer, LoopTailsWrapToTheStart) {
     EXPECT_LT(PeakBetween(samples, 12000, 23900), 1e-3f);  // silence until the note
 }
 
+// The smoothing, the DC blocker and the echo run round the loop: the step from the last sample
+// to the first is no bigger than the steps around it, so the loop point never clicks.
+TEST(Synthesizer, LoopSeamIsAsSmoothAsTheRest) {
+    auto recipe = Parse(R"({
+        "loop": true, "tempo": 60, "bars": 1, "beatsPerBar": 2, "sampleRate": 8000, "lowpass": 1500,
+        "instruments": {"drone": {"freq": 97.3, "attack": 0.01, "sustain": 1, "release": 0.5}},
+        "tracks": [{"instrument": "drone", "notes": "x:2 |"}],
+        "echo": {"delay": 0.3, "feedback": 0.5, "mix": 0.5}
+    })");
+    auto samples = Synthesize(recipe);
+    float largestStep = 0;
+    for (size_t i = 1; i < samples.size(); ++i)
+        largestStep = std::max(largestStep, std::abs(samples[i] - samples[i - 1]));
+    EXPECT_LE(std::abs(samples.front() - samples.back()), largestStep);
+}
+
+// An instrument that asks for an instant attack still starts from silence.
+TEST(Synthesizer, NoteStartsNeverClick) {
+    auto samples = Synthesize(
+        Parse(R"({"sampleRate": 8000, "instruments": {"a": {"wave": "square", "attack": 0}},
+                                        "tracks": [{"instrument": "a", "notes": "x:0.2"}]})"));
+    ASSERT_GT(samples.size(), 8u);
+    EXPECT_LT(std::abs(samples[0]), 0.05f * Peak(samples));
+    EXPECT_LT(std::abs(samples[1]), 0.4f * Peak(samples));
+}
+
 TEST(Synthesizer, OneShotLastsUntilItsSoundDiesAway) {
     auto plain = Parse(
         R"({"sampleRate": 8000, "instruments": {"a": {"attack": 0.005, "sustain": 1, "release": 0.1}},
