@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/resources/JsonParams.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/Scene.h"
@@ -255,4 +256,30 @@ std::string EngineTestProbes() {
 
 int EngineTestClicks() {
     return scene.clicks;
+}
+
+void BuildLargeEngineTestScene(int meshes, int elements) {
+    BuildEngineTestScene();
+    int present = static_cast<int>(Scene::Current().FindComponents<MeshRenderer>().size());
+    AddMeshField(std::max(0, meshes - present), Vec3(0, 0.5f, -2), 0.7f);
+
+    // A crowd of small icons and numbers behind the panel.
+    std::string error;
+    auto crowd = Template::Parse("engine-test/crowd", R"({"name": "Crowd", "components": [
+        {"type": "Canvas", "sortingOrder": -1},
+        {"type": "RectTransform", "stretch": true},
+        {"type": "GridLayoutGroup", "cellSize": [46, 30], "padding": [6, 6, 6, 6]}]})",
+                                 error);
+    if (!crowd) return;
+    Node* grid = crowd->Instantiate(nullptr);
+    auto icon = Template::Parse("engine-test/crowd-icon", R"({"name": "Icon", "components": [
+        {"type": "RectTransform"}, {"type": "Image", "sprite": "UI/coin_02", "raycastTarget": false}]})",
+                                error);
+    auto number = Template::Parse("engine-test/crowd-number", R"({"name": "Number", "components": [
+        {"type": "RectTransform"}, {"type": "Text", "text": "88", "fontSize": 20, "color": "#FFFFFF",
+         "raycastTarget": false}]})",
+                                  error);
+    if (!icon || !number) return;
+    for (int i = 0; i < elements; ++i)
+        (i % 2 ? number : icon)->Instantiate(grid);
 }

@@ -10,10 +10,14 @@ struct SceneEntry {
     void (*build)(const SceneOptions& options);
 };
 
-const std::array<SceneEntry, 3> kScenes{{
+const std::array<SceneEntry, 4> kScenes{{
     {"primitives", [](const SceneOptions&) { BuildPrimitivesScene(); }},
     {"engine-test", [](const SceneOptions&) { BuildEngineTestScene(); }},
     {"meshes", [](const SceneOptions& options) { BuildMeshesScene(options.count); }},
+    {"engine-test-large",
+     [](const SceneOptions& options) {
+         BuildLargeEngineTestScene(options.count, options.elements);
+     }},
 }};
 
 }  // namespace

@@ -5,7 +5,8 @@
 
 // Engine scenes outside the game: a look at the renderer, and the load for its benchmark.
 struct SceneOptions {
-    int count = 2000;  // meshes in the benchmark scene
+    int count = 2000;    // meshes in the benchmark scenes
+    int elements = 500;  // extra interface elements in the large test scene
 };
 
 bool SceneExists(const std::string& name);
@@ -20,9 +21,12 @@ class Camera;
 // Pieces shared by the scenes.
 void BuildSeaAndPrimitives();
 engine::Camera* AddDeckCamera(const engine::Vec3& position, const engine::Vec3& target, float size);
+void AddMeshField(int count, const engine::Vec3& center, float spacing);
 
 void BuildPrimitivesScene();
 void BuildEngineTestScene();
+// The test scene scaled up: `meshes` meshes in all and `elements` more interface elements.
+void BuildLargeEngineTestScene(int meshes, int elements);
 // What the engine test scene shows where, for checks of its screenshots: JSON.
 std::string EngineTestProbes();
 // Taps on the engine test scene's button so far.

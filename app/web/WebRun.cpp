@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/app/Engine.h"
 #include "engine/audio/openal/BrowserAudio.h"
@@ -30,7 +31,11 @@ struct BrowserRun {
     std::unique_ptr<engine::Engine> engine;
     double lastTime = 0;
     int frames = 0;
+    // CPU time of the frames after the first second, for the benchmarks.
+    double cpuMilliseconds = 0;
+    int measured = 0;
 };
+constexpr int kWarmUpFrames = 60;
 
 BrowserRun run;
 
@@ -43,6 +48,10 @@ void Frame() {
     run.canvas.UpdateSize();
     run.engine->Frame(static_cast<float>(seconds));
     if (++run.frames == 1) flightdeck_first_frame();
+    if (run.frames > kWarmUpFrames) {
+        run.cpuMilliseconds += emscripten_get_now() - now;
+        ++run.measured;
+    }
 }
 
 }  // namespace
@@ -64,6 +73,21 @@ extern "C" EMSCRIPTEN_KEEPALIVE void FlightdeckStart() {
     run.canvas.Attach(run.engine.get());
     if (run.start) run.start();
     emscripten_set_main_loop(Frame, 0, false);
+}
+
+// Frame figures for the benchmarks: JSON.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* FlightdeckFrameStats() {
+    static std::string text;
+    engine::RenderStats stats;
+    if (engine::Renderer::Current()) stats = engine::Renderer::Current()->LastFrame();
+    text = "{\"frames\": " + std::to_string(run.frames) +
+           ", \"measured\": " + std::to_string(run.measured) + ", \"cpuMs\": " +
+           std::to_string(run.measured ? run.cpuMilliseconds / run.measured : 0.0) +
+           ", \"meshes\": " + std::to_string(stats.submitted) +
+           ", \"drawCalls\": " + std::to_string(stats.drawCalls) +
+           ", \"instances\": " + std::to_string(stats.instances) +
+           ", \"triangles\": " + std::to_string(stats.triangles) + "}";
+    return text.c_str();
 }
 
 void RunInBrowser(std::function<void()> start) {
