@@ -11,15 +11,22 @@ constexpr double kDcCutoff = 20;     // Hz
 constexpr float kSilence = 0.0003f;  // about -70 dB below full scale
 constexpr double kEndFadeSeconds = 0.01;
 constexpr double kLongestEchoTail = 8;  // seconds
+// The DC blocker forgets its past within a few tens of milliseconds; the low pass sooner.
+constexpr double kToneSettleSeconds = 0.25;
 
-// Runs `step` over every sample; for a loop, first once around without writing, so that the
-// state at the start is the state the end leaves behind.
+// Runs `step` over every sample. For a loop, the last `warmUp` samples (going round as often
+// as needed) run first without being written, so that the state at the start is the state the
+// end leaves behind.
 template <typename Step>
-void RunOver(std::vector<float>& samples, bool circular, int warmUpPasses, Step step) {
-    if (circular)
-        for (int pass = 0; pass < warmUpPasses; ++pass)
-            for (float x : samples)
-                step(x);
+void RunOver(std::vector<float>& samples, bool circular, size_t warmUp, Step step) {
+    const size_t count = samples.size();
+    if (circular && count > 0) {
+        size_t index = (count - warmUp % count) % count;
+        for (size_t k = 0; k < warmUp; ++k) {
+            step(samples[index]);
+            if (++index == count) index = 0;
+        }
+    }
     for (float& x : samples)
         x = step(x);
 }
@@ -47,18 +54,14 @@ void ApplyEcho(const EchoSpec& echo, int delaySamples, int sampleRate, bool circ
     double tailSeconds =
         std::min(kLongestEchoTail, static_cast<double>(repeats) * delaySamples / sampleRate);
     size_t tail = static_cast<size_t>(tailSeconds * sampleRate);
-    int warmUpPasses = 0;
-    if (circular)
-        warmUpPasses = static_cast<int>(std::ceil(static_cast<double>(tail) / samples.size()));
-    else
-        samples.resize(samples.size() + tail, 0.0f);
+    if (!circular) samples.resize(samples.size() + tail, 0.0f);
 
     std::vector<double> line(static_cast<size_t>(delaySamples), 0.0);
     size_t position = 0;
     OnePoleLowPass darken(echo.tone, sampleRate);
     const double feedback = echo.feedback;
     const double mix = echo.mix;
-    RunOver(samples, circular, warmUpPasses, [&](float x) {
+    RunOver(samples, circular, tail + delaySamples, [&](float x) {
         double wet = darken.Process(line[position]);
         line[position] = x + feedback * wet;
         position = position + 1 == line.size() ? 0 : position + 1;
@@ -71,7 +74,7 @@ void ApplyTone(float cutoff, int sampleRate, bool circular, std::vector<float>& 
     const bool smooth = cutoff > 0;
     const double r = 1.0 - kTwoPi * kDcCutoff / sampleRate;
     double lastIn = 0, lastOut = 0;
-    RunOver(samples, circular, 1, [&](float x) {
+    RunOver(samples, circular, static_cast<size_t>(kToneSettleSeconds * sampleRate), [&](float x) {
         double in = smooth ? lowPass.Process(x) : x;
         lastOut = in - lastIn + r * lastOut;
         lastIn = in;
