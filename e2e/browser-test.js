@@ -1,8 +1,8 @@
 // The browser screenshot test: the engine test scene in headless Chromium on a phone-sized,
 // touch-enabled page at a device pixel ratio of 2; a shot once it has settled, then a real
 // two-finger pinch and a tap through the page's touch events, a shot after, and the same pixel
-// checks as the desktop test. Also: the loading bar goes, and the page itself neither scrolls
-// nor zooms. Shots stay in build/e2e/.
+// checks as the desktop test. Also: the loading bar goes, the page itself neither scrolls nor
+// zooms, and a save flushed before a reload is there after it. Shots stay in build/e2e/.
 //
 //   node browser-test.js URL OUTPUT-FOLDER
 'use strict';
@@ -90,6 +90,16 @@ async function main() {
       Math.round(page_.canvas.width) === 390 && Math.round(page_.canvas.height) === 845,
       detail: Math.round(page_.canvas.width) + 'x' + Math.round(page_.canvas.height) });
     results.push({ name: 'no errors on the page', ok: errors.length === 0, detail: errors.join(' | ') || undefined });
+
+    // The save survives a reload: kept in the browser's storage after the flush.
+    await page.evaluate(() => Module.ccall('FlightdeckRemember', null, ['number'], [4242]));
+    await page.waitForFunction(() => Module.flightdeckSyncing === false, null, { timeout: 30000 });
+    await page.reload();
+    await page.waitForFunction(() => window.flightdeckFirstFrameMs !== undefined, null, { timeout: 60000 });
+    const reloaded = await probes();
+    results.push({ name: 'the save came back after a reload', ok: reloaded.remembered === 4242,
+      detail: String(reloaded.remembered) });
+
     failed = report('browser', results);
     console.log('  first frame ' + Math.round(firstFrameMs) + ' ms after navigation');
   } finally {

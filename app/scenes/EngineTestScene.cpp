@@ -18,6 +18,7 @@
 #include "engine/resources/JsonParams.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/PrefStore.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -225,6 +226,8 @@ std::string EngineTestProbes() {
     probes["cameraSize"] = scene.deck ? scene.deck->orthographicSize : 0;
     if (Node* hovering = Scene::Current().Find("Hovering"))
         probes["turning"] = hovering->LocalEulerAngles().y;
+    if (PrefStore::HasCurrent())
+        probes["remembered"] = PrefStore::Current().GetInt(kRememberedKey, 0);
     probes["missingGlyphs"] = FontLibrary::Instance().MissingCodepoints().size();
     if (scene.deck) {
         // Open sea at the top left, clear of the deck.

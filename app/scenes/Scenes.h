@@ -29,6 +29,8 @@ void BuildEngineTestScene();
 void BuildLargeEngineTestScene(int meshes, int elements);
 // What the engine test scene shows where, for checks of its screenshots: JSON.
 std::string EngineTestProbes();
+// The save key of the number the browser test keeps across a reload.
+inline constexpr const char* kRememberedKey = "EngineTestRemembered";
 // Taps on the engine test scene's button so far.
 int EngineTestClicks();
 void BuildMeshesScene(int count);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/app/Display.h"
 #include "engine/app/Engine.h"
 #include "engine/audio/openal/BrowserAudio.h"
 #include "engine/audio/openal/OpenALAudio.h"
@@ -17,6 +18,7 @@ extern "C" {
 void flightdeck_mount_saves(const char* dir);
 void flightdeck_sync_saves();
 void flightdeck_first_frame();
+void flightdeck_keep_awake(int on);
 void flightdeck_report_failure(const char* message);
 }
 
@@ -31,6 +33,7 @@ struct BrowserRun {
     std::unique_ptr<engine::Engine> engine;
     double lastTime = 0;
     int frames = 0;
+    int keepAwake = -1;  // as last told to the page
     // CPU time of the frames after the first second, for the benchmarks.
     double cpuMilliseconds = 0;
     int measured = 0;
@@ -47,6 +50,10 @@ void Frame() {
     if (seconds > 0.1) seconds = 0.1;
     run.canvas.UpdateSize();
     run.engine->Frame(static_cast<float>(seconds));
+    if (int keepAwake = engine::Display::KeepScreenOn() ? 1 : 0; keepAwake != run.keepAwake) {
+        run.keepAwake = keepAwake;
+        flightdeck_keep_awake(keepAwake);
+    }
     if (++run.frames == 1) flightdeck_first_frame();
     if (run.frames > kWarmUpFrames) {
         run.cpuMilliseconds += emscripten_get_now() - now;

@@ -27,6 +27,25 @@ mergeInto(LibraryManager.library, {
     };
     FS.syncfs(false, done);
   },
+  // Keeps the phone's screen on while the game shows (where the browser has a wake lock); the
+  // browser drops the lock when the page hides, so it is asked for again when it shows.
+  flightdeck_keep_awake: function (on) {
+    var state = Module.flightdeckWake || (Module.flightdeckWake = { lock: null, on: false, listening: false });
+    state.on = !!on;
+    var request = function () {
+      if (!state.on || state.lock || !navigator.wakeLock || document.visibilityState !== 'visible') return;
+      navigator.wakeLock.request('screen').then(function (lock) {
+        state.lock = lock;
+        lock.addEventListener('release', function () { state.lock = null; });
+      }, function () {});
+    };
+    if (!state.listening) {
+      state.listening = true;
+      document.addEventListener('visibilitychange', request);
+    }
+    if (state.on) request();
+    else if (state.lock) { state.lock.release(); state.lock = null; }
+  },
   // The first frame is on the screen: the page takes its loading bar away.
   flightdeck_first_frame: function () {
     if (Module.onFirstFrame) Module.onFirstFrame();
