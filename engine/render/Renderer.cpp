@@ -93,6 +93,11 @@ void Renderer::DrawLists(const std::vector<const DrawList2D*>& lists) {
 }
 
 void Renderer::UploadChangedTextures() {
+    if (textureGeneration_ != TextureRegistry::Generation()) {
+        // The registry started again: its ids now name other images.
+        textureGeneration_ = TextureRegistry::Generation();
+        uploadedVersions_.clear();
+    }
     for (int id = 1; id <= TextureRegistry::Count(); ++id) {
         unsigned version = TextureRegistry::Version(id);
         auto [it, fresh] = uploadedVersions_.try_emplace(id, 0u);

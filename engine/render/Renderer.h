@@ -51,6 +51,7 @@ class Renderer {
     PassBatches pass_;
     std::vector<const DrawList2D*> lists_;
     std::unordered_map<int, unsigned> uploadedVersions_;
+    unsigned textureGeneration_ = 0;
     RenderStats stats_;
 
     static inline std::unique_ptr<Renderer> current_;

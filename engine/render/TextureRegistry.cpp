@@ -34,6 +34,7 @@ int TextureRegistry::Count() {
 
 void TextureRegistry::Reset() {
     entries_.clear();
+    ++generation_;
 }
 
 }  // namespace engine

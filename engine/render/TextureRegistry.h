@@ -19,7 +19,10 @@ class TextureRegistry {
     // Increases whenever a texture changes; the renderer compares per texture.
     static unsigned Version(int id);
     static int Count();
+    // Forgets every texture; ids start again at 1.
     static void Reset();
+    // Increases with every Reset, so that the renderer knows its uploads are stale.
+    static unsigned Generation() { return generation_; }
 
   private:
     struct Entry {
@@ -28,6 +31,7 @@ class TextureRegistry {
         unsigned version;
     };
     static inline std::vector<Entry> entries_;
+    static inline unsigned generation_ = 0;
 };
 
 }  // namespace engine

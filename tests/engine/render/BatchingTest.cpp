@@ -203,6 +203,12 @@ TEST_F(BatchingTest, TexturesUploadOnceForEachChange) {
     TextureRegistry::MarkChanged(b);
     Draw();
     EXPECT_EQ(recorder_->uploads, (std::vector<int>{a, b, b}));
+
+    // A fresh registry reuses the ids for other images: they upload again.
+    TextureRegistry::Reset();
+    int fresh = TextureRegistry::Create(Image(8, 8));
+    Draw();
+    EXPECT_EQ(recorder_->uploads, (std::vector<int>{a, b, b, fresh}));
     TextureRegistry::Reset();
 }
 
