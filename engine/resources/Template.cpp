@@ -2,18 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "engine/resources/JsonParams.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
 namespace {
-
-Vec3 ReadVec3(const nlohmann::json& value, Vec3 fallback) {
-    if (!value.is_array() || value.size() != 3) return fallback;
-    for (const auto& element : value)
-        if (!element.is_number()) return fallback;
-    return Vec3(value[0].get<float>(), value[1].get<float>(), value[2].get<float>());
-}
 
 // Reads one node; a child that names another template is expanded where it stands.
 bool ReadNode(const nlohmann::json& json, TemplateNode& node, std::string& error, int depth) {
@@ -33,16 +27,13 @@ bool ReadNode(const nlohmann::json& json, TemplateNode& node, std::string& error
         }
         node = included->RootNode();
     }
-    node.name = json.value("name", node.name);
-    node.active = json.value("active", node.active);
-    node.tag = json.value("tag", node.tag);
-    node.layer = json.value("layer", node.layer);
-    if (json.contains("position")) node.position = ReadVec3(json["position"], node.position);
-    if (json.contains("rotation")) node.rotation = ReadVec3(json["rotation"], node.rotation);
-    if (json.contains("scale")) {
-        const auto& scale = json["scale"];
-        node.scale = scale.is_number() ? Vec3(scale.get<float>()) : ReadVec3(scale, node.scale);
-    }
+    node.name = params::String(json, "name", node.name);
+    node.active = params::Bool(json, "active", node.active);
+    node.tag = params::String(json, "tag", node.tag);
+    node.layer = params::Int(json, "layer", node.layer);
+    node.position = params::Vector3(json, "position", node.position);
+    node.rotation = params::Vector3(json, "rotation", node.rotation);
+    node.scale = params::Vector3(json, "scale", node.scale);
     if (auto it = json.find("components"); it != json.end()) {
         if (!it->is_array()) {
             error = "\"components\" of " + node.name + " is not a list";

@@ -108,6 +108,23 @@ TEST_F(TemplateTest, BrokenOrMissingTemplatesGiveNothing) {
     EXPECT_TRUE(log.Entries().empty());
 }
 
+// Fields of the wrong kind keep their defaults with a warning; they never stop the load.
+TEST_F(TemplateTest, FieldsOfTheWrongKindKeepTheirDefaults) {
+    WriteTextFile(Asset("Prefab/odd.json"),
+                  R"({"name": 7, "active": "yes", "tag": [1], "layer": "x", "position": [1, "b", 3],
+                      "scale": {"x": 2}, "children": [{"name": "kept"}]})");
+    engine::LogCapture log;
+    auto odd = resources_.LoadTemplate("Prefab/odd");
+    ASSERT_TRUE(odd);
+    Node* node = odd->Instantiate(nullptr);
+    EXPECT_EQ(node->Name(), "");
+    EXPECT_TRUE(node->ActiveSelf());
+    EXPECT_EQ(node->LocalPosition(), engine::Vec3(0.0f));
+    EXPECT_EQ(node->LocalScale(), engine::Vec3(1.0f));
+    EXPECT_NE(node->Find("kept"), nullptr);
+    EXPECT_GE(log.Count(engine::LogLevel::Warning), 5);
+}
+
 TEST_F(TemplateTest, PathsStayInsideTheAssetFolder) {
     WriteTextFile(dir_.File("outside.json"), R"({"name": "outside"})");
     EXPECT_EQ(resources_.LoadTemplate("../outside"), nullptr);
