@@ -9,6 +9,7 @@ struct MouseState {
     bool down = false;     // held after this frame's events
     bool pressed = false;  // went down this frame
     bool released = false;
+    bool canceled = false;  // the release was a cancel
 };
 MouseState mouse;
 
@@ -37,6 +38,7 @@ void Input::Reset() {
     pendingScroll_ = scroll_ = 0;
     mousePosition_ = Vec2(0.0f);
     mouse = MouseState{};
+    pointerDown_ = pointerPressed_ = pointerReleased_ = pointerCanceled_ = false;
     hasPrimaryFinger_ = false;
 }
 
@@ -49,7 +51,7 @@ void Input::BeginFrame() {
         touch.phase = TouchPhase::Stationary;
         touch.deltaPosition = Vec2(0.0f);
     }
-    mouse.pressed = mouse.released = false;
+    mouse.pressed = mouse.released = mouse.canceled = false;
     scroll_ = pendingScroll_;
     pendingScroll_ = 0;
 
@@ -73,6 +75,7 @@ void Input::BeginFrame() {
                 mouse.down) {
                 mouse.down = false;
                 mouse.released = true;
+                mouse.canceled = event.kind == RawEvent::Kind::Cancel;
             }
             continue;
         }
@@ -123,6 +126,7 @@ void Input::BeginFrame() {
             mousePosition_ = it->position;
             pointerPressed_ = it->phase == TouchPhase::Began;
             pointerReleased_ = it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled;
+            pointerCanceled_ = it->phase == TouchPhase::Canceled;
             pointerDown_ = !pointerReleased_;
             if (pointerReleased_) hasPrimaryFinger_ = false;
             return;
@@ -130,6 +134,7 @@ void Input::BeginFrame() {
     }
     pointerPressed_ = mouse.pressed;
     pointerReleased_ = mouse.released;
+    pointerCanceled_ = mouse.canceled;
     pointerDown_ = mouse.down;
 }
 

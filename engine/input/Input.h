@@ -36,6 +36,9 @@ class Input {
     static bool GetMouseButtonDown(int button = 0);
     static bool GetMouseButton(int button = 0);
     static bool GetMouseButtonUp(int button = 0);
+    // The pointer's release this frame was a cancel (the system took the touch away): it ends a
+    // press but must not count as a tap.
+    static bool PointerCanceled() { return pointerCanceled_; }
     static Vec2 MousePosition() { return mousePosition_; }
 
     // Real touches only (the mouse is not a touch).
@@ -60,6 +63,7 @@ class Input {
     static inline float scroll_ = 0;
     static inline Vec2 mousePosition_{0.0f};
     static inline bool pointerDown_ = false, pointerPressed_ = false, pointerReleased_ = false;
+    static inline bool pointerCanceled_ = false;
     static inline bool mouseHeld_ = false;
     static inline int primaryFinger_ = 0;
     static inline bool hasPrimaryFinger_ = false;

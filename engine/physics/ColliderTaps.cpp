@@ -54,7 +54,8 @@ void ColliderTaps::Step() {
     if (Input::GetMouseButtonUp()) {
         PressedCollider released = pressed;
         pressed = {};
-        if (StillThere(released) && ColliderAt(Input::MousePosition()) == released.collider)
+        if (!Input::PointerCanceled() && StillThere(released) &&
+            ColliderAt(Input::MousePosition()) == released.collider)
             TellTapped(*released.collider);
     }
 }

@@ -429,7 +429,7 @@ void UISystem::ProcessPointer() {
             Button* button = pressed_;
             button->SetPressed(false);
             pressed_ = nullptr;
-            if (released == button) button->Click();
+            if (released == button && !Input::PointerCanceled()) button->Click();
         }
         pressed_ = nullptr;
         scroll_ = nullptr;

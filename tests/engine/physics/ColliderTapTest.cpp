@@ -119,3 +119,12 @@ TEST_F(ColliderTapTest, TheNearestColliderTakesTheTapAndOthersHearNothing) {
     Tap(onBox_, onBox_ + Vec2(1, 1));
     EXPECT_EQ(frontCounter->taps, 1);
 }
+
+TEST_F(ColliderTapTest, ACanceledTouchIsNoTap) {
+    Frame([this] { Input::FeedTouchDown(1, onBox_); });
+    Frame([this] { Input::FeedTouchUp(1, onBox_, true); });
+    EXPECT_EQ(counter_->taps, 0);
+    Frame([this] { Input::FeedTouchDown(2, onBox_); });
+    Frame([this] { Input::FeedTouchUp(2, onBox_); });
+    EXPECT_EQ(counter_->taps, 1);
+}
