@@ -31,10 +31,10 @@ void BM_SynthesizeClip(benchmark::State& state, const std::string& name) {
     std::shared_ptr<const engine::AudioClip> clip;
     for (auto _ : state) {
         clip = engine::ClipFromRecipe("Sound/" + name, recipe);
-        benchmark::DoNotOptimize(clip->samples.data());
+        benchmark::DoNotOptimize(clip->Samples().data());
     }
     state.counters["clip_s"] = clip->Length();
-    state.counters["KiB"] = static_cast<double>(clip->samples.size() * sizeof(float)) / 1024;
+    state.counters["KiB"] = static_cast<double>(clip->Samples().size() * sizeof(float)) / 1024;
 }
 
 void BM_SynthesizeAllClips(benchmark::State& state) {
@@ -46,8 +46,7 @@ void BM_SynthesizeAllClips(benchmark::State& state) {
         bytes = 0;
         for (size_t i = 0; i < recipes.size(); ++i) {
             auto clip = engine::ClipFromRecipe(kClips[i], recipes[i]);
-            bytes += clip->samples.size() * sizeof(float);
-            benchmark::DoNotOptimize(clip->samples.data());
+            bytes += clip->Samples().size() * sizeof(float);
         }
     }
     state.counters["MiB"] = static_cast<double>(bytes) / (1024 * 1024);
@@ -57,7 +56,7 @@ void WriteWav(const std::string& path, const engine::AudioClip& clip) {
     std::ofstream out(path, std::ios::binary);
     auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    const auto count = static_cast<std::uint32_t>(clip.samples.size());
+    const auto count = static_cast<std::uint32_t>(clip.Samples().size());
     const auto rate = static_cast<std::uint32_t>(clip.sampleRate);
     out.write("RIFF", 4);
     u32(36 + count * 2);
@@ -71,7 +70,7 @@ void WriteWav(const std::string& path, const engine::AudioClip& clip) {
     u16(16);
     out.write("data", 4);
     u32(count * 2);
-    for (float x : clip.samples) {
+    for (float x : clip.Samples()) {
         auto sample = static_cast<std::int16_t>(std::lround(std::clamp(x, -1.0f, 1.0f) * 32767));
         out.write(reinterpret_cast<const char*>(&sample), 2);
     }

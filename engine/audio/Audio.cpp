@@ -34,7 +34,7 @@ NullAudioBackend* Audio::Recorder() {
 }
 
 void Audio::PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volume, float pitch) {
-    if (!clip || clip->samples.empty()) return;
+    if (!clip || clip->SampleCount() == 0) return;
     volume = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
     pitch = std::isfinite(pitch) ? std::clamp(pitch, kMinPitch, kMaxPitch) : 1.0f;
     Backend().PlayOneShot(clip, volume, pitch);

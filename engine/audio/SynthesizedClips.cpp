@@ -1,5 +1,7 @@
 #include "engine/audio/SynthesizedClips.h"
 
+#include <cmath>
+
 #include "engine/audio/synth/RecipeParser.h"
 #include "engine/audio/synth/Synthesizer.h"
 #include "engine/core/Log.h"
@@ -17,7 +19,14 @@ std::shared_ptr<const AudioClip> ClipFromRecipe(std::string_view path,
         return clip;
     }
     clip->sampleRate = recipe->sampleRate;
-    clip->samples = synth::Synthesize(*recipe);
+    if (recipe->loop) {
+        // A loop is exactly its bars long: its length is known without rendering it.
+        clip->renderedCount =
+            static_cast<size_t>(std::llround(recipe->LoopSeconds() * recipe->sampleRate));
+        clip->render = [recipe = *recipe] { return synth::Synthesize(recipe); };
+    } else {
+        clip->samples = synth::Synthesize(*recipe);
+    }
     return clip;
 }
 

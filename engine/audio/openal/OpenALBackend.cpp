@@ -57,9 +57,10 @@ void OpenALBackend::CheckError(const char* what) {
 ALuint OpenALBackend::BufferFor(const std::shared_ptr<const AudioClip>& clip) {
     if (auto found = buffers_.find(clip.get()); found != buffers_.end())
         return found->second.buffer;
-    if (clip->samples.empty() || clip->sampleRate <= 0) return 0;
-    std::vector<std::int16_t> pcm(clip->samples.size());
-    std::transform(clip->samples.begin(), clip->samples.end(), pcm.begin(), [](float x) {
+    const std::vector<float>& samples = clip->Samples();
+    if (samples.empty() || clip->sampleRate <= 0) return 0;
+    std::vector<std::int16_t> pcm(samples.size());
+    std::transform(samples.begin(), samples.end(), pcm.begin(), [](float x) {
         float clamped = std::isfinite(x) ? std::clamp(x, -1.0f, 1.0f) : 0.0f;
         return static_cast<std::int16_t>(std::lround(clamped * 32767.0f));
     });

@@ -6,6 +6,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/Haptics.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/audio/SynthesizedClips.h"
+#include "engine/core/Files.h"
 #include "support/GameFixture.h"
 
 using engine::Audio;
@@ -147,7 +149,7 @@ TEST_F(AudioModuleTest, EngineSynthesisesClipsAndStepsFades) {
     auto& resources = GetEngine().GetResources();
     auto click = resources.LoadClip("Sound/click");
     ASSERT_NE(click, nullptr);
-    EXPECT_GT(click->samples.size(), 100u);
+    EXPECT_GT(click->Samples().size(), 100u);
     EXPECT_EQ(resources.LoadClip("Sound/click"), click);  // made once
     EXPECT_EQ(resources.LoadClip("Sound/nothing"), nullptr);
 
@@ -162,4 +164,18 @@ TEST_F(AudioModuleTest, EngineSynthesisesClipsAndStepsFades) {
 
     RestartEngine();  // a new engine starts with no music
     EXPECT_EQ(Audio::Music().Clip(), nullptr);
+}
+
+// A music loop knows its length before it is rendered, and renders once, on first use.
+TEST(SynthesizedClips, LoopsRenderOnFirstUse) {
+    std::string text;
+    ASSERT_TRUE(
+        engine::ReadWholeFile(std::string(FLIGHTDECK_ASSETS_DIR) + "/Sound/BGM_battle.json", text));
+    auto clip = engine::ClipFromRecipe("Sound/BGM_battle", text);
+    EXPECT_TRUE(clip->samples.empty());
+    EXPECT_NEAR(clip->Length(), 16 * 4 * 60.0f / 132, 1e-3);
+    const std::vector<float>& samples = clip->Samples();
+    EXPECT_EQ(samples.size(), clip->SampleCount());
+    EXPECT_EQ(&clip->Samples(), &samples);
+    EXPECT_NEAR(clip->Length(), 16 * 4 * 60.0f / 132, 1e-3);
 }

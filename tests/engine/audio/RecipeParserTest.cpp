@@ -168,6 +168,6 @@ TEST(RecipeParser, UnusableRecipeGivesSilenceAndAnErrorLine) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Sound recipe Sound/broken is unusable"));
 
     auto good = engine::ClipFromRecipe("Sound/tone", kTone);
-    EXPECT_FALSE(good->samples.empty());
+    EXPECT_FALSE(good->Samples().empty());
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
 }
