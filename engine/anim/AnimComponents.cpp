@@ -32,16 +32,16 @@ void ReadParameters(const nlohmann::json& params, Animator& animator) {
 
 // The cause of a rule: "trigger", "bool" (+ "value") or "enable"; false when it names none.
 template <typename Rule>
-bool ReadCause(const nlohmann::json& spec, Rule& rule) {
+bool ReadCause(const nlohmann::json& desc, Rule& rule) {
     using When = Animator::EventRule::When;
-    if (spec.contains("trigger")) {
+    if (desc.contains("trigger")) {
         rule.when = When::Trigger;
-        rule.parameter = params::String(spec, "trigger", "");
-    } else if (spec.contains("bool")) {
+        rule.parameter = params::String(desc, "trigger", "");
+    } else if (desc.contains("bool")) {
         rule.when = When::Bool;
-        rule.parameter = params::String(spec, "bool", "");
-        rule.value = params::Bool(spec, "value", true);
-    } else if (params::Bool(spec, "enable", false)) {
+        rule.parameter = params::String(desc, "bool", "");
+        rule.value = params::Bool(desc, "value", true);
+    } else if (params::Bool(desc, "enable", false)) {
         rule.when = When::Enable;
     } else {
         return false;
@@ -56,11 +56,11 @@ void ReadEvents(const nlohmann::json& params, Animator& animator) {
         Log::Warning("Animator \"events\" is not a list");
         return;
     }
-    for (const auto& spec : *it) {
+    for (const auto& desc : *it) {
         Animator::EventRule rule;
-        rule.event = params::String(spec, "event", "");
-        rule.after = std::max(0.0f, params::Float(spec, "after", 0));
-        if (!ReadCause(spec, rule) || rule.event.empty()) {
+        rule.event = params::String(desc, "event", "");
+        rule.after = std::max(0.0f, params::Float(desc, "after", 0));
+        if (!ReadCause(desc, rule) || rule.event.empty()) {
             Log::Warning("Animator event \"" + rule.event +
                          "\" needs a trigger, bool or enable, and a name");
             continue;
@@ -77,13 +77,13 @@ void ReadMotions(const nlohmann::json& params, Animator& animator) {
         return;
     }
     using Property = Animator::MotionRule::Property;
-    for (const auto& spec : *it) {
+    for (const auto& desc : *it) {
         Animator::MotionRule motion;
-        if (!ReadCause(spec, motion)) {
+        if (!ReadCause(desc, motion)) {
             Log::Warning("Animator motion names no trigger, bool or enable");
             continue;
         }
-        std::string property = params::String(spec, "property", "position");
+        std::string property = params::String(desc, "property", "position");
         if (property == "position")
             motion.property = Property::Position;
         else if (property == "rotation")
@@ -94,14 +94,14 @@ void ReadMotions(const nlohmann::json& params, Animator& animator) {
             Log::Warning("Animator motion property unknown: " + property);
             continue;
         }
-        motion.node = params::String(spec, "node", "");
-        motion.hasFrom = spec.contains("from");
-        motion.from = params::Vector3(spec, "from", motion.from);
-        motion.to = params::Vector3(spec, "to", motion.to);
-        motion.duration = std::max(0.0f, params::Float(spec, "duration", motion.duration));
-        std::string ease = params::String(spec, "ease", std::string(EaseName(kDefaultEase)));
+        motion.node = params::String(desc, "node", "");
+        motion.hasFrom = desc.contains("from");
+        motion.from = params::Vector3(desc, "from", motion.from);
+        motion.to = params::Vector3(desc, "to", motion.to);
+        motion.duration = std::max(0.0f, params::Float(desc, "duration", motion.duration));
+        std::string ease = params::String(desc, "ease", std::string(EaseName(kDefaultEase)));
         if (!TryParseEase(ease, motion.ease)) Log::Warning("Animator motion ease unknown: " + ease);
-        motion.loop = params::Bool(spec, "loop", false);
+        motion.loop = params::Bool(desc, "loop", false);
         animator.AddMotion(std::move(motion));
     }
 }

@@ -39,12 +39,12 @@ bool ReadNode(const nlohmann::json& json, TemplateNode& node, std::string& error
             error = "\"components\" of " + node.name + " is not a list";
             return false;
         }
-        for (const auto& spec : *it) {
-            if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) {
+        for (const auto& desc : *it) {
+            if (!desc.is_object() || !desc.contains("type") || !desc["type"].is_string()) {
                 error = "a component of " + node.name + " has no type";
                 return false;
             }
-            node.components.push_back({spec["type"].get<std::string>(), spec});
+            node.components.push_back({desc["type"].get<std::string>(), desc});
         }
     }
     if (auto it = json.find("children"); it != json.end()) {
@@ -61,18 +61,18 @@ bool ReadNode(const nlohmann::json& json, TemplateNode& node, std::string& error
     return true;
 }
 
-Node* Build(const TemplateNode& spec, Node* parent) {
-    Node* node = Scene::Current().CreateNode(spec.name, parent);
-    node->SetTag(spec.tag);
-    node->SetLayer(spec.layer);
-    node->SetLocalPosition(spec.position);
-    node->SetLocalEulerAngles(spec.rotation);
-    node->SetLocalScale(spec.scale);
-    if (!spec.active) node->SetActive(false);
-    for (const auto& component : spec.components)
+Node* Build(const TemplateNode& desc, Node* parent) {
+    Node* node = Scene::Current().CreateNode(desc.name, parent);
+    node->SetTag(desc.tag);
+    node->SetLayer(desc.layer);
+    node->SetLocalPosition(desc.position);
+    node->SetLocalEulerAngles(desc.rotation);
+    node->SetLocalScale(desc.scale);
+    if (!desc.active) node->SetActive(false);
+    for (const auto& component : desc.components)
         if (auto made = ComponentRegistry::Create(component.type, component.params))
             node->AttachComponent(std::move(made));
-    for (const auto& child : spec.children)
+    for (const auto& child : desc.children)
         Build(child, node);
     return node;
 }

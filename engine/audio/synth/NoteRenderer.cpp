@@ -44,11 +44,11 @@ void AddVoice(const Instrument& instrument, double freq, std::uint32_t seed, int
                 out[i] += oscillator.Next(step);
             continue;
         }
-        const FmSpec& spec = instrument.fm;
-        double index = at < fmSamples ? spec.index + (spec.indexEnd - spec.index) * (at / fmSamples)
-                                      : spec.indexEnd;
+        const FmSpec& desc = instrument.fm;
+        double index = at < fmSamples ? desc.index + (desc.indexEnd - desc.index) * (at / fmSamples)
+                                      : desc.indexEnd;
         double depth = index / kTwoPi;
-        double modStep = step * spec.ratio;
+        double modStep = step * desc.ratio;
         for (size_t i = block; i < end; ++i)
             out[i] += oscillator.Next(step, depth * modulator.Next(modStep));
     }
@@ -87,16 +87,16 @@ void RenderNote(const Instrument& instrument, const std::vector<float>& freqs,
             AddVoice(instrument, freq * std::exp2(offset / 12.0), voiceSeed++, sampleRate, out);
     }
 
-    const FilterSpec& spec = instrument.filter;
-    if (spec.type != FilterType::None) {
-        VoiceFilter filter(spec.type, spec.resonance, sampleRate);
-        const double endCutoff = spec.cutoffEnd > 0 ? spec.cutoffEnd : spec.cutoff;
-        const double sweepRatio = endCutoff / spec.cutoff;
+    const FilterSpec& desc = instrument.filter;
+    if (desc.type != FilterType::None) {
+        VoiceFilter filter(desc.type, desc.resonance, sampleRate);
+        const double endCutoff = desc.cutoffEnd > 0 ? desc.cutoffEnd : desc.cutoff;
+        const double sweepRatio = endCutoff / desc.cutoff;
         const double lastSample = static_cast<double>(std::max<size_t>(out.size() - 1, 1));
         for (size_t block = 0; block < out.size(); block += kControlBlock) {
             filter.SetCutoff(sweepRatio == 1
-                                 ? spec.cutoff
-                                 : spec.cutoff * std::pow(sweepRatio, block / lastSample));
+                                 ? desc.cutoff
+                                 : desc.cutoff * std::pow(sweepRatio, block / lastSample));
             const size_t end = std::min(out.size(), block + kControlBlock);
             for (size_t i = block; i < end; ++i)
                 out[i] = filter.Process(out[i]);

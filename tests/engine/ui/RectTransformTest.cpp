@@ -30,7 +30,7 @@ class RectTransformTest : public ::testing::Test {
 TEST_F(RectTransformTest, AnchorsPivotAndSizePlaceTheRectangle) {
     struct Case {
         const char* name;
-        RectSpec spec;
+        RectSpec desc;
         Vec2 size;
         Vec2 localPosition;  // of the pivot, from the parent's centre
     };
@@ -56,12 +56,12 @@ TEST_F(RectTransformTest, AnchorsPivotAndSizePlaceTheRectangle) {
          {-200, 0}},
     };
     for (const auto& c : cases) {
-        Node* child = MakeRect(scene, c.name, parent, c.spec);
+        Node* child = MakeRect(scene, c.name, parent, c.desc);
         EXPECT_EQ(RectOf(child)->Size(), c.size) << c.name;
         EXPECT_EQ(Vec2(child->LocalPosition()), c.localPosition) << c.name;
-        EXPECT_EQ(RectOf(child)->AnchoredPosition(), c.spec.position) << c.name;
+        EXPECT_EQ(RectOf(child)->AnchoredPosition(), c.desc.position) << c.name;
         Vec4 local = RectOf(child)->LocalRect();
-        EXPECT_EQ(Vec2(local.x, local.y), -c.spec.pivot * c.size) << c.name;
+        EXPECT_EQ(Vec2(local.x, local.y), -c.desc.pivot * c.size) << c.name;
     }
 }
 

@@ -13,14 +13,14 @@ struct RectSpec {
 };
 
 inline engine::Node* MakeRect(engine::Scene& scene, const char* name, engine::Node* parent,
-                              const RectSpec& spec) {
+                              const RectSpec& desc) {
     engine::Node* node = scene.CreateNode(name, parent);
     auto* rect = node->AddComponent<engine::ui::RectTransform>();
-    rect->anchorMin = spec.anchorMin;
-    rect->anchorMax = spec.anchorMax;
-    rect->pivot = spec.pivot;
-    rect->sizeDelta = spec.size;
-    rect->SetAnchoredPosition(spec.position);
+    rect->anchorMin = desc.anchorMin;
+    rect->anchorMax = desc.anchorMax;
+    rect->pivot = desc.pivot;
+    rect->sizeDelta = desc.size;
+    rect->SetAnchoredPosition(desc.position);
     return node;
 }
 
