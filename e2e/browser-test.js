@@ -73,6 +73,11 @@ async function main() {
     const afterPath = path.join(out, 'browser-after.png');
     await page.screenshot({ path: afterPath });
 
+    // The first tap starts the page's audio, as browsers only allow after a gesture.
+    const audio = await page.evaluate(() => {
+      const contexts = typeof AL === 'undefined' ? [] : Object.values(AL.contexts || {});
+      return contexts.map((c) => c && c.audioCtx && c.audioCtx.state);
+    });
     const page_ = await page.evaluate(() => ({
       loadingGone: document.getElementById('loading').classList.contains('done'),
       zoom: window.visualViewport ? window.visualViewport.scale : 1,
@@ -83,6 +88,8 @@ async function main() {
       before: readPng(beforePath), after: readPng(afterPath), probesBefore, probesAfter,
       scale: 1, zoomed: 'a two-finger pinch',
     });
+    results.push({ name: 'the tap started the sound', ok: audio.length > 0 && audio.every((state) => state === 'running'),
+      detail: audio.join(', ') || 'no audio context' });
     results.push({ name: 'the loading bar went away', ok: page_.loadingGone });
     results.push({ name: 'the page neither zoomed nor scrolled', ok: page_.zoom === 1 && page_.scrollX === 0 && page_.scrollY === 0,
       detail: 'zoom ' + page_.zoom + ', scroll ' + page_.scrollX + ',' + page_.scrollY });
