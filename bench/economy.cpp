@@ -6,45 +6,26 @@
 #include <memory>
 #include <string>
 
-#include "economy/CurrencyMgr.h"
-#include "economy/NumMgr.h"
-#include "economy/UpgradeLineMgr.h"
 #include "economy/UpgradeMgr.h"
 #include "economy/WorldMgr.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
-#include "refdata/RefUpgrade.h"
-#include "refdata/RefUpgradeLine.h"
 #include "refdata/RefWorld.h"
-#include "rewards/ADMgr.h"
-#include "rewards/AchievementMgr.h"
-#include "rewards/CEOMgr.h"
-#include "rewards/GuideMgr.h"
 #include "shell/LocalSave.h"
+#include "shell/ManagerOrder.h"
 #include "shell/Singleton.h"
+#include "support/EconomyTestData.h"
 
 namespace {
 
 void AddLine(int index, int lineNum, UsingType usingType, UpgradeLineType type, int maxLv) {
-    RefUpgradeLine row;
-    row.Index = index;
-    row.LineNum = lineNum;
-    row.UsingType = usingType;
-    row.UpgradeLineType = type;
-    row.MaxLv = maxLv;
-    RefUpgradeLine::cacheMap.InsertOrReplace(index, row);
+    RefUpgradeLine::cacheMap.InsertOrReplace(index,
+                                             LineRow(index, lineNum, usingType, type, maxLv));
 }
 
 void AddResearch(int index, UpgradeType type, ProfitType profit, int max) {
-    RefUpgrade row;
-    row.Index = index;
-    row.UpgradeType = type;
-    row.ProfitType = profit;
-    row.Profit = 0.1f;
-    row.BaseCost = 100;
-    row.Max = max;
-    row.GrindRate = 1;
-    RefUpgrade::cacheMap.InsertOrReplace(index, row);
+    RefUpgrade::cacheMap.InsertOrReplace(index,
+                                         ResearchRow(index, type, profit, 0.1f, 100, max, 1));
 }
 
 // Tables shaped like the game's: three carriers, six upgrade lines, ten research rows.
@@ -91,15 +72,7 @@ void FillSave() {
 }
 
 void StartEconomy() {
-    GuideMgr::Instance().Init();
-    CEOMgr::Instance().Init();
-    NumMgr::Instance().Init();
-    WorldMgr::Instance().Init();
-    AchievementMgr::Instance().Init();
-    UpgradeLineMgr::Instance().Init();
-    UpgradeMgr::Instance().Init();
-    ADMgr::Instance().Init();
-    CurrencyMgr::Instance().Init();
+    RunManagerInits(kEconomyManagers);
 }
 
 struct LateGame {

@@ -1,5 +1,7 @@
 #include "shell/ManagerOrder.h"
 
+#include <algorithm>
+
 #include "battle/BattleMgr.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/NumMgr.h"
@@ -74,4 +76,10 @@ const std::vector<ManagerStep>& ManagerLateFrameOrder() {
         {"CameraMgr", nullptr},
     };
     return order;
+}
+
+void RunManagerInits(const std::vector<std::string_view>& managers) {
+    for (const auto& step : ManagerInitOrder())
+        if (step.run && std::find(managers.begin(), managers.end(), step.manager) != managers.end())
+            step.run();
 }

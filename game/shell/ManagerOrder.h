@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include <vector>
 
 // The start-up order of the managers and the order of their frame steps, in one place.
@@ -13,3 +14,7 @@ const std::vector<ManagerStep>& ManagerInitOrder();
 const std::vector<ManagerStep>& ManagerFrameOrder();
 // Steps run after every object of the frame has been stepped.
 const std::vector<ManagerStep>& ManagerLateFrameOrder();
+
+// Runs the Init steps of the named managers only, in the table's order (harnesses that start a
+// part of the game, such as the economy's tests and benchmarks).
+void RunManagerInits(const std::vector<std::string_view>& managers);

@@ -2,16 +2,11 @@
 
 #include <cmath>
 
-#include "economy/NumMgr.h"
-#include "economy/UpgradeLineMgr.h"
 #include "economy/UpgradeMgr.h"
 #include "refdata/RefUnits.h"
 #include "refdata/RefWorld.h"
-#include "rewards/ADMgr.h"
-#include "rewards/AchievementMgr.h"
-#include "rewards/CEOMgr.h"
-#include "rewards/GuideMgr.h"
 #include "shell/LocalSave.h"
+#include "shell/ManagerOrder.h"
 #include "shell/Send.h"
 
 MessageLog::MessageLog(std::vector<SendType> types) {
@@ -88,41 +83,9 @@ EconomyFixture::~EconomyFixture() {
     RefUpgrade::cacheMap.clear();
 }
 
-RefUpgrade EconomyFixture::ResearchRow(int index, UpgradeType type, ProfitType profitType,
-                                       float profit, int baseCost, int max, float grindRate) {
-    RefUpgrade row;
-    row.Index = index;
-    row.UpgradeType = type;
-    row.ProfitType = profitType;
-    row.Profit = profit;
-    row.BaseCost = baseCost;
-    row.Max = max;
-    row.GrindRate = grindRate;
-    return row;
-}
-
-RefUpgradeLine EconomyFixture::LineRow(int index, int lineNum, UsingType usingType,
-                                       UpgradeLineType lineType, int maxLv) {
-    RefUpgradeLine row;
-    row.Index = index;
-    row.LineNum = lineNum;
-    row.UsingType = usingType;
-    row.UpgradeLineType = lineType;
-    row.MaxLv = maxLv;
-    return row;
-}
-
 void EconomyFixture::StartEconomy() {
-    // The economy's part of the start-up order.
-    GuideMgr::Instance().Init();
-    CEOMgr::Instance().Init();
-    NumMgr::Instance().Init();
-    WorldMgr::Instance().Init();
-    AchievementMgr::Instance().Init();
-    UpgradeLineMgr::Instance().Init();
-    UpgradeMgr::Instance().Init();
-    ADMgr::Instance().Init();
-    CurrencyMgr::Instance().Init();
+    // The economy's part of the start-up, in the start-up's own order.
+    RunManagerInits(kEconomyManagers);
 }
 
 void EconomyFixture::RestartEconomy() {

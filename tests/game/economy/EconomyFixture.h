@@ -9,6 +9,7 @@
 #include "refdata/RefUpgradeLine.h"
 #include "shell/Args.h"
 #include "shell/SendType.h"
+#include "support/EconomyTestData.h"
 #include "support/GameFixture.h"
 
 // Counts the posts of the message ids it listens to and keeps their arguments.
@@ -45,11 +46,6 @@ class EconomyFixture : public EngineFixture {
     void StartEconomy();
     // Flushes the store and starts everything again over the same save and rows.
     void RestartEconomy();
-
-    static RefUpgrade ResearchRow(int index, UpgradeType type, ProfitType profitType, float profit,
-                                  int baseCost, int max, float grindRate);
-    static RefUpgradeLine LineRow(int index, int lineNum, UsingType usingType,
-                                  UpgradeLineType lineType, int maxLv);
 
     WorldMgr& Worlds() { return WorldMgr::Instance(); }
     WorldInfo& World() { return *WorldMgr::Instance().GetCurInfo(); }
