@@ -1,9 +1,9 @@
 #include "HeadlessRun.h"
 
 #include "AssetsDir.h"
+#include "boot/GameStart.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
-#include "shell/GameStart.h"
 
 int RunHeadless(const CommandLine& line) {
     constexpr float kStep = 1.0f / 60.0f;

@@ -3,7 +3,7 @@
 #include "CommandLine.h"
 #include "DesktopRun.h"
 #include "HeadlessRun.h"
-#include "shell/GameStart.h"
+#include "boot/GameStart.h"
 
 int main(int argc, char** argv) {
     CommandLine line = ParseCommandLine(argc, argv);

@@ -6,13 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "boot/ManagerOrder.h"
 #include "economy/UpgradeMgr.h"
 #include "economy/WorldMgr.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "refdata/RefWorld.h"
 #include "shell/LocalSave.h"
-#include "shell/ManagerOrder.h"
 #include "shell/Singleton.h"
 #include "support/EconomyTestData.h"
 

@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
+#include "boot/GameStart.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
-#include "shell/GameStart.h"
 #include "shell/Singleton.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The browser build of the game: the page's canvas, saves in the browser's storage.
 #include "WebRun.h"
+#include "boot/GameStart.h"
 #include "engine/core/Log.h"
-#include "shell/GameStart.h"
 
 int main() {
     engine::Log::Info("Flightdeck in the browser");

@@ -1,6 +1,6 @@
 #include "support/GameFixture.h"
 
-#include "shell/GameStart.h"
+#include "boot/GameStart.h"
 #include "shell/Singleton.h"
 
 EngineFixture::EngineFixture() : assetsDir_(FLIGHTDECK_ASSETS_DIR) {

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "boot/ManagerOrder.h"
 #include "economy/UpgradeMgr.h"
 #include "refdata/RefUnits.h"
 #include "refdata/RefWorld.h"
 #include "shell/LocalSave.h"
-#include "shell/ManagerOrder.h"
 #include "shell/Send.h"
 
 MessageLog::MessageLog(std::vector<SendType> types) {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "EconomyFixture.h"
+#include "economy/ToolMgr.h"
 #include "engine/core/Log.h"
-#include "shell/ToolMgr.h"
 
 namespace {
 

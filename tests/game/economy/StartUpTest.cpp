@@ -2,12 +2,12 @@
 
 #include "economy/CurrencyMgr.h"
 #include "economy/NumMgr.h"
+#include "economy/ToolMgr.h"
 #include "economy/UpgradeLineMgr.h"
 #include "economy/UpgradeMgr.h"
 #include "economy/WorldMgr.h"
 #include "refdata/RefUpgrade.h"
 #include "shell/LocalSave.h"
-#include "shell/ToolMgr.h"
 #include "support/GameFixture.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "boot/GameStart.h"
 #include "engine/core/Log.h"
 #include "refdata/RefLanguage.h"
 #include "refdata/RefWorld.h"
-#include "shell/GameStart.h"
 #include "support/GameFixture.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <exception>
 #include <functional>
 
+#include "boot/Launch.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "shell/GameState.h"
-#include "shell/Launch.h"
 #include "shell/LocalSave.h"
 #include "support/TempDir.h"
 

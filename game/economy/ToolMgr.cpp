@@ -1,4 +1,4 @@
-#include "shell/ToolMgr.h"
+#include "economy/ToolMgr.h"
 
 #include <cmath>
 

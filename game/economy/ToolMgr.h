@@ -4,7 +4,7 @@
 
 #include "engine/routines/RoutineRunner.h"
 
-// Shared helpers of the game.
+// The short number and time texts shown on screen, and delayed calls on the routine runner.
 class ToolMgr {
   public:
     // Calls `callBack` after `delayTime` seconds of game time; keep the handle to cancel it.

@@ -1,4 +1,4 @@
-#include "shell/GameStateMgr.h"
+#include "boot/GameStateMgr.h"
 
 #include "battle/BattleMgr.h"
 #include "engine/core/Log.h"

@@ -1,17 +1,17 @@
-#include "shell/Launch.h"
+#include "boot/Launch.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "boot/GameStateMgr.h"
+#include "boot/ManagerOrder.h"
+#include "economy/ToolMgr.h"
 #include "rewards/GuideMgr.h"
 #include "shell/CoDelegator.h"
-#include "shell/GameStateMgr.h"
 #include "shell/LocalSave.h"
-#include "shell/ManagerOrder.h"
 #include "shell/Send.h"
-#include "shell/ToolMgr.h"
 #include "support/GameFixture.h"
 #include "ui/SoundMgr.h"
 #include "ui/WindowMgr.h"

@@ -1,4 +1,4 @@
-#include "shell/CrashHook.h"
+#include "boot/CrashHook.h"
 
 #include "engine/app/CrashHandler.h"
 #include "shell/LocalSave.h"

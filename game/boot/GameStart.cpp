@@ -1,7 +1,7 @@
-#include "shell/GameStart.h"
+#include "boot/GameStart.h"
 
+#include "boot/Launch.h"
 #include "engine/scene/Scene.h"
-#include "shell/Launch.h"
 
 void StartGame() {
     engine::Scene::Current().CreateNode("Launch")->AddComponent<Launch>();

@@ -1,4 +1,4 @@
-#include "shell/ManagerOrder.h"
+#include "boot/ManagerOrder.h"
 
 #include <algorithm>
 

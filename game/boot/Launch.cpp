@@ -1,16 +1,16 @@
-#include "shell/Launch.h"
+#include "boot/Launch.h"
 
 #include <clocale>
 
+#include "boot/CrashHook.h"
+#include "boot/GameStateMgr.h"
+#include "boot/ManagerOrder.h"
 #include "engine/app/Display.h"
 #include "engine/core/Log.h"
 #include "refdata/RefDataMgr.h"
 #include "rewards/OfflineMgr.h"
 #include "shell/CoDelegator.h"
-#include "shell/CrashHook.h"
-#include "shell/GameStateMgr.h"
 #include "shell/LocalSave.h"
-#include "shell/ManagerOrder.h"
 #include "shell/Send.h"
 #include "ui/SoundMgr.h"
 
