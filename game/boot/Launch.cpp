@@ -13,6 +13,7 @@
 #include "shell/LocalSave.h"
 #include "shell/Send.h"
 #include "ui/SoundMgr.h"
+#include "ui/WindowMgr.h"
 
 namespace {
 
@@ -51,6 +52,8 @@ void Launch::Start() {
 }
 
 void Launch::InitClient() {
+    // The window manager is not in the start-up table; it is set up before the first window.
+    WindowMgr::Instance().Init();
     GameStateMgr::Instance().SwitchState(GameState::Loading);
     RefDataMgr::InitBasic();
     InitLogic();

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "economy/WorkerModel.h"
 #include "economy/WorldMgr.h"
-#include "scene/WorkerModel.h"
 
 DepotInfo::DepotInfo(int worldIndex, ItemType itemType, float xDis, float zDis)
     : worldIndex(worldIndex), itemType(itemType), xDis(xDis), zDis(zDis) {}

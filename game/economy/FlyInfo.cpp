@@ -1,25 +1,26 @@
 #include "economy/FlyInfo.h"
 
+#include "economy/ADBoosts.h"
+#include "economy/GuideState.h"
 #include "engine/services/Analytics.h"
-#include "rewards/ADMgr.h"
-#include "rewards/GuideMgr.h"
 #include "shell/Send.h"
 
 FlyInfo::FlyInfo(int worldIndex, int curIndex, int maxLineCount, int refIndex)
     : LineInfo(worldIndex, curIndex, maxLineCount, refIndex) {
-    if (curIndex == 2) priceIndex = 3;
+    if (curIndex == SKIPPED_PRICE_INDEX) priceIndex = SKIPPED_PRICE_INDEX + 1;
     InitData();
 }
 
 void FlyInfo::RefreshData() {
     LineInfo::RefreshData();
-    countMul = 1 + 0.1f * static_cast<float>(Level() - 1);
-    if (refreshAnim) refreshAnim(ADMgr::Instance().speedInUse() ? countMul * 2 : countMul);
+    countMul = 1 + COUNT_MUL_PER_LEVEL * static_cast<float>(Level() - 1);
+    if (refreshAnim)
+        refreshAnim(ADBoosts::Get().speedInUse() ? countMul * SPEED_BOOST_MUL : countMul);
 }
 
 void FlyInfo::Update(float dt) {
     if (!canCount) return;
-    countTimer += dt * countMul * (ADMgr::Instance().speedInUse() ? 2.0f : 1.0f);
+    countTimer += dt * countMul * (ADBoosts::Get().speedInUse() ? SPEED_BOOST_MUL : 1.0f);
     if (countTimer >= countDuration) {
         canCount = false;
         countTimer = 0;
@@ -45,12 +46,12 @@ void FlyInfo::ResetAll() {
 }
 
 void FlyInfo::Unlock(bool) {
-    GuideMgr& guide = GuideMgr::Instance();
-    // During the guide a flyway is bought only at the step that asks for it.
-    if (guide.IsGuide() && guide.GuideNum() != 2) return;
+    const GuideState& guide = GuideState::Get();
+    if (guide.IsGuide() && guide.GuideNum() != FLYWAY_GUIDE_STEP) return;
     LineInfo::Unlock(false);
     Send::SendMsg(SendType::UnlockFlyway, Args::Of(curIndex));
-    if (guide.IsGuide() && guide.GuideNum() == 2) Send::SendMsg(SendType::NextGuide);
+    if (guide.IsGuide() && guide.GuideNum() == FLYWAY_GUIDE_STEP)
+        Send::SendMsg(SendType::NextGuide);
     engine::Analytics::Event("FlyWay_Unlock", {worldIndex, curIndex + 1});
     Send::SendMsg(SendType::RefreshTipArrow);
 }

@@ -7,6 +7,14 @@
 // with the flyway's level. The third flyway prices like position 3.
 class FlyInfo : public LineInfo {
   public:
+    // The third flyway skips this price position and prices like the next one.
+    static constexpr int SKIPPED_PRICE_INDEX = 2;
+    // During the guide a flyway is bought only at this step.
+    static constexpr int FLYWAY_GUIDE_STEP = 2;
+    // Countdown and launch animation while the speed boost runs.
+    static constexpr float SPEED_BOOST_MUL = 2.0f;
+    static constexpr float COUNT_MUL_PER_LEVEL = 0.1f;
+
     FlyInfo(int worldIndex, int curIndex, int maxLineCount, int refIndex);
 
     const char* keyTag() const override { return "Fly"; }

@@ -69,27 +69,23 @@ std::vector<std::vector<int>> LandInfo::GetPlayerNumList() const {
 
 double LandInfo::GetGainByRank(int rank) const {
     const LandStripInfo& first = *infoList[0];
-    int rounds = rank / 25;
+    int rounds = rank / ROUND_RANKS;
     double sum = 0;
     for (int b = 0; b < rounds; ++b)
-        sum += first.GetGain(b, 25) * 5;
-    int level = rank % 25;
-    if (level > 0) {
-        int step = level > 15 ? (level - 15) / 10 + 4 : level / 5 + 1;
-        sum += first.GetGain(rounds, level) * step;
-    }
+        sum += first.GetGain(b, LineInfo::MAX_LEVEL) * first.CheckStep(LineInfo::MAX_LEVEL);
+    int level = rank % ROUND_RANKS;
+    if (level > 0) sum += first.GetGain(rounds, level) * first.CheckStep(level);
     return economy::FiniteMoney(sum);
 }
 
 std::vector<std::vector<int>> LandInfo::GetEnemyPlaneList(int rank) const {
     std::vector<std::vector<int>> lists;
-    int full = rank < 150 ? rank / 25 : LAND_COUNT;
-    if (full < 0) full = 0;
-    if (full > LAND_COUNT) full = LAND_COUNT;
+    // Whole rounds give full strips; the ranks of the round begun give part of the next one.
+    int full = std::clamp(rank / ROUND_RANKS, 0, LAND_COUNT);
     for (int i = 0; i < full; ++i)
         lists.emplace_back(LandStripInfo::SLOT_COUNT, infoList[i]->lineIndex - 1);
     if (full < LAND_COUNT) {
-        int level = rank % 25;
+        int level = rank % ROUND_RANKS;
         int count = infoList[full]->CheckStep(level < 0 ? 0 : level);
         lists.emplace_back(count, infoList[full]->lineIndex - 1);
     }

@@ -10,6 +10,8 @@
 class LandInfo : public LineGroup<LandStripInfo> {
   public:
     static constexpr int LAND_COUNT = 5;
+    // A campaign round: one rank per level of a strip.
+    static constexpr int ROUND_RANKS = LineInfo::MAX_LEVEL;
 
     LandInfo(int worldIndex, int refIndex) : LineGroup(worldIndex, refIndex, LAND_COUNT) {}
 

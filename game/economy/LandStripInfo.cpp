@@ -1,15 +1,15 @@
 #include "economy/LandStripInfo.h"
 
 #include "economy/CurrencyMgr.h"
+#include "economy/GuideState.h"
+#include "economy/WindowOpener.h"
 #include "economy/WorldMgr.h"
 #include "engine/core/Culture.h"
 #include "engine/core/Log.h"
 #include "engine/services/Analytics.h"
-#include "rewards/GuideMgr.h"
 #include "shell/LocalSave.h"
 #include "shell/Send.h"
 #include "shell/SendEnums.h"
-#include "ui/WindowMgr.h"
 
 namespace {
 constexpr const char* kDefaultNumData = "0/0/0/0/0";
@@ -114,10 +114,10 @@ void LandStripInfo::Unlock(bool) {
     // Strips are always paid for.
     LineInfo::Unlock(false);
     Send::SendMsg(SendType::UnlockLandStrip, Args::Of(curIndex));
-    GuideMgr& guide = GuideMgr::Instance();
-    if (guide.IsGuide() && guide.GuideNum() == -1) Send::SendMsg(SendType::NextGuide);
-    if (curIndex == 1) Send::SendMsg(SendType::EnableBtnBattle);
-    WindowMgr::Instance().OpenWindow("NewPlaneWindow");
+    const GuideState& guide = GuideState::Get();
+    if (guide.IsGuide() && guide.GuideNum() == STRIP_GUIDE_STEP) Send::SendMsg(SendType::NextGuide);
+    if (curIndex == BATTLE_STRIP_INDEX) Send::SendMsg(SendType::EnableBtnBattle);
+    WindowOpener::Get().Open("NewPlaneWindow");
     Send::SendMsg(SendType::SetNew, Args::Of(lineIndex - 1));
     engine::Analytics::Event("LandStrip_Unlock", {worldIndex, curIndex + 1});
     Send::SendMsg(SendType::RefreshTipArrow);
@@ -126,24 +126,24 @@ void LandStripInfo::Unlock(bool) {
     Send::SendMsg(
         SendType::MissionValueAdd,
         Args::Of(MissionType::ReachFloorAny, static_cast<double>(curIndex + 1), worldIndex));
-    if (worldIndex <= 6) {
+    if (worldIndex <= FLOOR_REPORT_LAST_WORLD) {
         engine::Analytics::Event("Floor_Unlock");
-        if (curIndex == 2 || curIndex == 4)
-            engine::Analytics::Event("Floor_Unlock_" +
-                                     std::to_string(curIndex + 5 * worldIndex - 4));
+        if (curIndex == FLOOR_REPORT_MIDDLE_STRIP || IsLastLine())
+            engine::Analytics::Event(
+                "Floor_Unlock_" + std::to_string(curIndex + 1 + maxLineCount * (worldIndex - 1)));
     }
 }
 
 void LandStripInfo::Upgrade() {
     LineInfo::Upgrade();
     if (PrestigeLv() == 0) Send::SendMsg(SendType::ShowRate, Args::Of(lineIndex, Level()));
-    if (curIndex == 0 && (PrestigeLv() > 0 || CheckStep(Level()) >= 2) &&
+    if (curIndex == 0 && (PrestigeLv() > 0 || CheckStep(Level()) >= PLANE_CHANGE_STEP) &&
         !WorldMgr::Instance().GetCanEnterBoat())
         Send::SendMsg(SendType::SetCanEnterBoat);
     if (refreshAction) refreshAction();
     // The last strip of the last worlds at the top: offer to start over.
-    if (worldIndex > 44 && curIndex > 3 && Level() > 24)
-        WindowMgr::Instance().OpenWindow("ResetGameWindow");
+    if (worldIndex >= WorldMgr::MAX_WORLD_ID && IsLastLine() && IsMax())
+        WindowOpener::Get().Open("ResetGameWindow");
 }
 
 void LandStripInfo::PrestigeUpgrade() {

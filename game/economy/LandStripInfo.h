@@ -15,6 +15,16 @@ class LandStripInfo : public LineInfo {
     static constexpr double UPGRADE_BALANCE_MUL = 0.5;
     static constexpr const char* NUM_DATA = "NUM_DATA";
     static constexpr int SLOT_COUNT = 5;
+    // The guide step that waits for the first strip.
+    static constexpr int STRIP_GUIDE_STEP = -1;
+    // The campaign opens with this strip.
+    static constexpr int BATTLE_STRIP_INDEX = 1;
+    // Strip 0 offers the plane change from this step (level 5) on.
+    static constexpr int PLANE_CHANGE_STEP = 2;
+    // Floor unlocks are reported to analytics up to this world; the middle and the last strip
+    // also with their number over all worlds.
+    static constexpr int FLOOR_REPORT_LAST_WORLD = 6;
+    static constexpr int FLOOR_REPORT_MIDDLE_STRIP = 2;
 
     LandStripInfo(int worldIndex, int curIndex, int maxLineCount, int refIndex);
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "economy/ADBoosts.h"
+#include "economy/AchievementProfit.h"
+#include "economy/CEOBonus.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/EconomyMath.h"
 #include "economy/UpgradeMgr.h"
@@ -10,9 +13,6 @@
 #include "engine/core/Culture.h"
 #include "engine/core/Log.h"
 #include "engine/services/Analytics.h"
-#include "rewards/ADMgr.h"
-#include "rewards/AchievementMgr.h"
-#include "rewards/CEOMgr.h"
 #include "shell/LocalSave.h"
 #include "shell/Send.h"
 
@@ -73,7 +73,7 @@ void LineInfo::RefreshData() {
 double LineInfo::GetGain() const {
     double a = 0;
     if (m_level >= 1) {
-        float ceo = CEOMgr::Instance().GetTypeAddition(CEOSkillType::Profits);
+        float ceo = CEOBonus::Get().GetTypeAddition(CEOSkillType::Profits);
         // The level term and the CEO factor are single precision.
         float middle =
             static_cast<float>((m_level - 1) * BASE_LEVEL_GAIN + BASE_GAIN) * (1.0f + ceo);
@@ -91,7 +91,7 @@ double LineInfo::GetGain(int index, int level) const {
 
 double LineInfo::GetPerSecondIncome() const {
     if (productTime == 0) return 0;
-    double mul = ADMgr::Instance().doubleGainInUse() ? INCOME_BOOST_MUL : INCOME_NORMAL_MUL;
+    double mul = ADBoosts::Get().doubleGainInUse() ? INCOME_BOOST_MUL : INCOME_NORMAL_MUL;
     return GetGain() / productTime * mul;
 }
 
@@ -103,9 +103,9 @@ double LineInfo::GetUnlockCost() const {
 }
 
 double LineInfo::GetUpgradeCost() const {
-    CEOSkillType priceSkill =
-        curIndex + 1 <= 3 ? CEOSkillType::UpgradePrice1 : CEOSkillType::UpgradePrice2;
-    double ceo = CEOMgr::Instance().GetTypeAddition(priceSkill);
+    CEOSkillType priceSkill = curIndex + 1 <= FRONT_LINE_COUNT ? CEOSkillType::UpgradePrice1
+                                                               : CEOSkillType::UpgradePrice2;
+    double ceo = CEOBonus::Get().GetTypeAddition(priceSkill);
     return economy::WorldFactor(worldIndex) *
            (CurPrestigeProfit *
             (economy::Pow10(priceIndex + 1) * 4 * (priceIndex + 1) * 3 * m_level)) *
@@ -145,25 +145,25 @@ bool LineInfo::CanUpgrade() const {
 }
 
 bool LineInfo::CheckCanAD() const {
-    return GetUnlockCost() <= 100 * WorldMgr::Instance().SecondIncome();
+    return GetUnlockCost() <= AD_UNLOCK_INCOME_SECONDS * WorldMgr::Instance().SecondIncome();
 }
 
 void LineInfo::RefreshProfit() {
     UpgradeMgr& research = UpgradeMgr::Instance();
     ConveyorSpeedMul = 1 + research.GetProfit(ProfitType::ConveyorSpeed);
     productPriceMul = 1 + research.GetProfit(ProfitType::ProductPrice);
-    if (curIndex <= 2) {
+    if (curIndex < FRONT_LINE_COUNT) {
         efficiencyMul = 1 + research.GetProfit(ProfitType::Efficiency);
         revenueMul = 1 + research.GetProfit(ProfitType::Revenue);
     }
-    achieveProfit = std::max(achieveProfit, AchievementMgr::Instance().GetProfit(worldIndex));
+    achieveProfit = std::max(achieveProfit, AchievementProfit::Get().GetProfit(worldIndex));
     RefreshData();
 }
 
 void LineInfo::Unlock(bool isFree) {
     if (!isFree) CurrencyMgr::Instance().MinusGold(GetUnlockCost());
     SetState(UnlockState::Unlock);
-    if (curIndex >= maxLineCount - 1) Send::SendMsg(SendType::EnableNewBtn, Args::Of(false));
+    if (IsLastLine()) Send::SendMsg(SendType::EnableNewBtn, Args::Of(false));
 }
 
 void LineInfo::Upgrade() {

@@ -18,6 +18,11 @@ class LineInfo {
     static constexpr int MAX_LEVEL = 25;
     static constexpr int LAST_STEP_LEVEL = 15;
     static constexpr int STEP_MUL = 5;
+    // The first three lines of a kind take the CEO's first upgrade-price bonus, the others the
+    // second; research efficiency and revenue reach only the first three.
+    static constexpr int FRONT_LINE_COUNT = 3;
+    // An unlock this many seconds of income away can be had for an advertisement.
+    static constexpr double AD_UNLOCK_INCOME_SECONDS = 100;
     static constexpr const char* UNLOCK_STATE = "UNLOCK_STATE";
     static constexpr const char* LEVEL = "LEVEL";
     static constexpr const char* FLOOR_PRESTIGE_LEVEL = "FLOOR_PRESTIGE_LEVEL";
@@ -54,10 +59,13 @@ class LineInfo {
     int GetStepLevel() const;
 
     bool IsMax() const { return m_level > MAX_LEVEL - 1; }
+    // The last line of its kind in its world.
+    bool IsLastLine() const { return curIndex >= maxLineCount - 1; }
     bool CanUnlock() const;
     bool CanUpgrade() const;
     bool CheckNextPrestigeMax() const { return curIndex < m_prestigeLv; }
-    // The unlock is cheap enough (within 100 seconds of income) to be offered for an advertisement.
+    // The unlock is cheap enough (within AD_UNLOCK_INCOME_SECONDS of income) to be offered for an
+    // advertisement.
     bool CheckCanAD() const;
 
     void SetToWait() { SetState(UnlockState::WaitUnlock); }

@@ -2,8 +2,8 @@
 
 #include "economy/CurrencyMgr.h"
 #include "economy/EconomyMath.h"
+#include "economy/GuideState.h"
 #include "economy/WorldMgr.h"
-#include "rewards/GuideMgr.h"
 #include "shell/LocalSave.h"
 #include "shell/Send.h"
 
@@ -27,7 +27,7 @@ int UpgradeLineInfo::GetDefaultValue() const {
 }
 
 double UpgradeLineInfo::SpeedCost() const {
-    int e = m_level <= 10 ? 2 : 3;
+    int e = m_level <= COST_STEP_LEVEL ? 2 : 3;
     return 12 * economy::Pow10(e) * m_level *
            economy::WorldFactor(WorldMgr::Instance().CurWorldID());
 }
@@ -106,8 +106,8 @@ bool UpgradeLineInfo::CheckCanUpgrade() const {
 }
 
 void UpgradeLineInfo::Upgrade() {
-    GuideMgr& guide = GuideMgr::Instance();
-    if (guide.IsGuide() && guide.GuideNum() == 6 && IsWorker() &&
+    const GuideState& guide = GuideState::Get();
+    if (guide.IsGuide() && guide.GuideNum() == HIRE_GUIDE_STEP && IsWorker() &&
         refUpgrade.UpgradeLineType == UpgradeLineType::Hire)
         Send::SendMsg(SendType::NextGuide);
     Args line = Args::Of(refUpgrade.UsingType, refUpgrade.UpgradeLineType, FlywayIndex());

@@ -9,6 +9,10 @@ class UpgradeLineInfo {
   public:
     static constexpr int LAST_STEP_LEVEL = 15;
     static constexpr int STEP_MUL = 5;
+    // Worker speed and capacity prices grow tenfold faster above this level.
+    static constexpr int COST_STEP_LEVEL = 10;
+    // The guide step that waits for the first hire.
+    static constexpr int HIRE_GUIDE_STEP = 6;
     static constexpr const char* LEVEL = "LEVEL";
 
     UpgradeLineInfo(int worldIndex, const RefUpgradeLine& row);
@@ -47,7 +51,7 @@ class UpgradeLineInfo {
     const RefUpgradeLine refUpgrade;
 
   private:
-    // 12 x 10^e x level with e = 2 up to level 10 and 3 above, in the current world.
+    // 12 x 10^e x level with e = 2 up to COST_STEP_LEVEL and 3 above, in the current world.
     double SpeedCost() const;
 
     std::string levelKey_;

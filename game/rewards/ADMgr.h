@@ -1,17 +1,15 @@
 #pragma once
+#include "economy/ADBoosts.h"
 #include "shell/Singleton.h"
 
-// Rewarded advertisements and the two timed advertisement boosts. Partial: only the boost flags
-// the deck reads exist so far; the boosts are started and timed by the advertisement feature.
-// Both are off after every start.
-class ADMgr : public Singleton<ADMgr> {
+// Rewarded advertisements and the two timed advertisement boosts. It holds the boost flags that
+// the deck reads; both are off after every start, and only their setters change them.
+class ADMgr : public Singleton<ADMgr>, public ADBoosts {
   public:
-    void Init() {}
-    // Planes launch and workers walk twice as fast.
-    bool speedInUse() const { return speedInUse_; }
+    void Init() { Provide(); }
+    bool speedInUse() const override { return speedInUse_; }
     void SetSpeedInUse(bool inUse) { speedInUse_ = inUse; }
-    // Every departure pays double.
-    bool doubleGainInUse() const { return doubleGainInUse_; }
+    bool doubleGainInUse() const override { return doubleGainInUse_; }
     void SetDoubleGainInUse(bool inUse) { doubleGainInUse_ = inUse; }
 
   private:

@@ -1,15 +1,16 @@
 #pragma once
 #include <map>
 
+#include "economy/AchievementProfit.h"
 #include "shell/Singleton.h"
 
-// Per-world production achievements. Partial: only the world profit the lines read exists so far;
-// no achievement is collected until the achievement feature fills it.
-class AchievementMgr : public Singleton<AchievementMgr> {
+// Per-world production achievements. It holds the world profit that the lines read; no
+// achievement is collected, so every world's profit is 0.
+class AchievementMgr : public Singleton<AchievementMgr>, public AchievementProfit {
   public:
-    void Init() {}
+    void Init() { Provide(); }
     // The summed profit of the world's collected achievements; 0 for a world without any.
-    float GetProfit(int worldID) const;
+    float GetProfit(int worldID) const override;
 
   private:
     std::map<int, float> totalProfit;

@@ -2,7 +2,9 @@
 
 #include "shell/LocalSave.h"
 
-void GuideMgr::Init() {}
+void GuideMgr::Init() {
+    Provide();
+}
 
 bool GuideMgr::IsGuide() const {
     return LocalSave::GetBool("IS_GUIDE", true);

@@ -2,14 +2,17 @@
 #include <string>
 #include <vector>
 
+#include "economy/WindowOpener.h"
 #include "shell/Singleton.h"
 
-// Opens and closes the game's windows by name. For now it keeps the list of open windows and their
-// groups; layouts, layers and animations come with the window framework.
-class WindowMgr : public Singleton<WindowMgr> {
+// Opens and closes the game's windows by name. It keeps the list of open windows and their groups;
+// no window has a layout, a layer or an animation.
+class WindowMgr : public Singleton<WindowMgr>, public WindowOpener {
   public:
-    void Init() {}
+    // Answers the models' window requests from now on.
+    void Init() { Provide(); }
     void OpenWindow(const std::string& name, int group = 0);
+    void Open(const std::string& windowName) override { OpenWindow(windowName); }
     void CloseWindow(const std::string& name);
     void CloseGroupWindow(int group);
     bool IsOpen(const std::string& name) const;

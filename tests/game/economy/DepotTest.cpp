@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "EconomyFixture.h"
-#include "scene/WorkerModel.h"
+#include "economy/WorkerModel.h"
 #include "shell/Send.h"
 
 namespace {

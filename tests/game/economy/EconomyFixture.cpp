@@ -8,6 +8,7 @@
 #include "refdata/RefWorld.h"
 #include "shell/LocalSave.h"
 #include "shell/Send.h"
+#include "ui/WindowMgr.h"
 
 MessageLog::MessageLog(std::vector<SendType> types) {
     for (SendType type : types) {
@@ -84,7 +85,9 @@ EconomyFixture::~EconomyFixture() {
 }
 
 void EconomyFixture::StartEconomy() {
-    // The economy's part of the start-up, in the start-up's own order.
+    // The economy's part of the start-up, in the start-up's own order, and the window manager
+    // that answers the models' window requests.
+    WindowMgr::Instance().Init();
     RunManagerInits(kEconomyManagers);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "economy/ItemType.h"
+#include "economy/WorkerState.h"
 #include "engine/core/Math.h"
-#include "scene/WorkerState.h"
 
 // What a depot needs of a worker: its state, what it fetches and how many items it still takes.
 // The worker agent derives from it and adds walking in OnEnterState. Entering WaitGet queues the

@@ -1,4 +1,4 @@
-#include "scene/WorkerModel.h"
+#include "economy/WorkerModel.h"
 
 #include "economy/WorldMgr.h"
 #include "shell/Send.h"
