@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "economy/UpgradeLineTypes.h"
 #include "economy/WorldInfo.h"
+#include "refdata/UpgradeLineTypes.h"
 #include "shell/Args.h"
 #include "shell/Singleton.h"
 

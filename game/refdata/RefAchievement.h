@@ -1,13 +1,16 @@
 #pragma once
 #include <string>
+#include <string_view>
 
-#include "refdata/OrderedMap.h"
-#include "refdata/RefBase.h"
+#include "refdata/RefTable.h"
 #include "shell/SendEnums.h"
 
 // An achievement of every world: its target count and profit factor.
-class RefAchievement : public RefBase {
+class RefAchievement : public RefTable<RefAchievement> {
   public:
+    static constexpr std::string_view kKeyColumn = "Index";
+    static constexpr std::string_view kMissingKeyError = "error RefAchievement key:";
+
     int Index = 0;
     ::AchievementType AchievementType = ::AchievementType{};
     std::string Desc;
@@ -15,11 +18,6 @@ class RefAchievement : public RefBase {
     int Condition = 0;
     float Profit = 0;
 
-    // Every row, in file order.
-    static OrderedMap<int, RefAchievement> cacheMap;
-
-    std::string GetFirstKeyName() const override { return "Index"; }
-    void LoadByLine(const CellMap& _value, int _line) override;
-    // The row, or nullptr after an error line.
-    static const RefAchievement* GetRef(int key);
+    // Reads this row's columns from the line being loaded.
+    void ReadColumns();
 };

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
+#include <string_view>
 
-#include "refdata/OrderedMap.h"
-#include "refdata/RefBase.h"
+#include "refdata/RefTable.h"
 #include "shell/EnumNames.h"
 
 // Timed income boosts; each kind's name states its factor.
@@ -25,19 +25,17 @@ ENUM_NAMES(BoostType, {BoostType::Boost_x2, "Boost_x2"}, {BoostType::Boost_x4, "
            {BoostType::Boost_x1000, "Boost_x1000"});
 
 // A boost pack: its kind, income factor, seconds added per use and icon.
-class RefBoost : public RefBase {
+class RefBoost : public RefTable<RefBoost> {
   public:
+    static constexpr std::string_view kKeyColumn = "Index";
+    static constexpr std::string_view kMissingKeyError = "error RefBoost key:";
+
     int Index = 0;
     ::BoostType BoostType = ::BoostType{};
     float Multiple = 0;
     int Time = 0;
     std::string IconStr;
 
-    // Every row, in file order.
-    static OrderedMap<int, RefBoost> cacheMap;
-
-    std::string GetFirstKeyName() const override { return "Index"; }
-    void LoadByLine(const CellMap& _value, int _line) override;
-    // The row, or nullptr after an error line.
-    static const RefBoost* GetRef(int key);
+    // Reads this row's columns from the line being loaded.
+    void ReadColumns();
 };

@@ -1,11 +1,6 @@
 #include "refdata/RefCEO.h"
 
-#include "refdata/RowLookup.h"
-
-OrderedMap<int, RefCEO> RefCEO::cacheMap;
-
-void RefCEO::LoadByLine(const CellMap& _value, int _line) {
-    RefBase::LoadByLine(_value, _line);
+void RefCEO::ReadColumns() {
     Index = GetInt("Index");
     Name = GetString("Name");
     Skills = GetString("Skills");
@@ -15,8 +10,4 @@ void RefCEO::LoadByLine(const CellMap& _value, int _line) {
     Desc = GetString("Desc");
     BuildingID = GetInt("BuildingID");
     BuildingName = GetString("BuildingName");
-}
-
-const RefCEO* RefCEO::GetRef(int key) {
-    return LookupRow(cacheMap, key, "error RefCEO key:");
 }

@@ -1,12 +1,15 @@
 #pragma once
 #include <string>
+#include <string_view>
 
-#include "refdata/OrderedMap.h"
-#include "refdata/RefBase.h"
+#include "refdata/RefTable.h"
 
 // A CEO card: its texts, skills (comma-separated ceoskill keys), draw weight and upgrade price.
-class RefCEO : public RefBase {
+class RefCEO : public RefTable<RefCEO> {
   public:
+    static constexpr std::string_view kKeyColumn = "Index";
+    static constexpr std::string_view kMissingKeyError = "error RefCEO key:";
+
     int Index = 0;
     std::string Name;
     std::string Skills;
@@ -17,11 +20,6 @@ class RefCEO : public RefBase {
     int BuildingID = 0;
     std::string BuildingName;
 
-    // Every row, in file order.
-    static OrderedMap<int, RefCEO> cacheMap;
-
-    std::string GetFirstKeyName() const override { return "Index"; }
-    void LoadByLine(const CellMap& _value, int _line) override;
-    // The row, or nullptr after an error line.
-    static const RefCEO* GetRef(int key);
+    // Reads this row's columns from the line being loaded.
+    void ReadColumns();
 };

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
+#include <string_view>
 
-#include "refdata/OrderedMap.h"
-#include "refdata/RefBase.h"
+#include "refdata/RefTable.h"
 #include "shell/EnumNames.h"
 
 // What a CEO skill improves.
@@ -22,18 +22,16 @@ ENUM_NAMES(CEOSkillType, {CEOSkillType::AwayTime, "AwayTime"},
            {CEOSkillType::FactorTime, "FactorTime"}, {CEOSkillType::FloorTime, "FloorTime"});
 
 // A CEO skill: the bonus kind and its amount per CEO level.
-class RefCEOSkill : public RefBase {
+class RefCEOSkill : public RefTable<RefCEOSkill> {
   public:
+    static constexpr std::string_view kKeyColumn = "Index";
+    static constexpr std::string_view kMissingKeyError = "error RefCEOSkill key:";
+
     int Index = 0;
     ::CEOSkillType CEOSkillType = ::CEOSkillType{};
     std::string Desc;
     float Add = 0;
 
-    // Every row, in file order.
-    static OrderedMap<int, RefCEOSkill> cacheMap;
-
-    std::string GetFirstKeyName() const override { return "Index"; }
-    void LoadByLine(const CellMap& _value, int _line) override;
-    // The row, or nullptr after an error line.
-    static const RefCEOSkill* GetRef(int key);
+    // Reads this row's columns from the line being loaded.
+    void ReadColumns();
 };

@@ -1,9 +1,6 @@
 #include "refdata/RefLanguage.h"
 
-OrderedMap<std::string, RefLanguage> RefLanguage::cacheMap;
-
-void RefLanguage::LoadByLine(const CellMap& _value, int _line) {
-    RefBase::LoadByLine(_value, _line);
+void RefLanguage::ReadColumns() {
     Key = GetString("Key");
     CN = GetString("CN");
     DE = GetString("DE");

@@ -1,12 +1,14 @@
 #pragma once
 #include <string>
+#include <string_view>
 
-#include "refdata/OrderedMap.h"
-#include "refdata/RefBase.h"
+#include "refdata/RefTable.h"
 
 // A text in every language: the key is the English text, each column its translation.
-class RefLanguage : public RefBase {
+class RefLanguage : public RefTable<RefLanguage, std::string> {
   public:
+    static constexpr std::string_view kKeyColumn = "Key";
+
     std::string Key;
     std::string CN;
     std::string DE;
@@ -23,9 +25,6 @@ class RefLanguage : public RefBase {
     std::string VI;
     std::string ZH_TW;
 
-    // Every row by its key, in file order.
-    static OrderedMap<std::string, RefLanguage> cacheMap;
-
-    std::string GetFirstKeyName() const override { return "Key"; }
-    void LoadByLine(const CellMap& _value, int _line) override;
+    // Reads this row's columns from the line being loaded.
+    void ReadColumns();
 };

@@ -1,9 +1,6 @@
 #include "refdata/RefMap.h"
 
-OrderedMap<int, RefMap> RefMap::cacheMap;
-
-void RefMap::LoadByLine(const CellMap& _value, int _line) {
-    RefBase::LoadByLine(_value, _line);
+void RefMap::ReadColumns() {
     Index = GetInt("Index");
     GroupIndex = GetInt("GroupIndex");
     PlaneCount = GetInt("PlaneCount");

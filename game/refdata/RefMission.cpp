@@ -1,11 +1,6 @@
 #include "refdata/RefMission.h"
 
-#include "refdata/RowLookup.h"
-
-OrderedMap<int, RefMission> RefMission::cacheMap;
-
-void RefMission::LoadByLine(const CellMap& _value, int _line) {
-    RefBase::LoadByLine(_value, _line);
+void RefMission::ReadColumns() {
     MissionId = GetInt("MissionId");
     MissionType = GetEnum<::MissionType>("MissionType");
     MissionMethod = GetEnum<::MissionMethod>("MissionMethod");
@@ -14,8 +9,4 @@ void RefMission::LoadByLine(const CellMap& _value, int _line) {
     Desc = GetString("Desc");
     RewardType = GetEnum<::RewardType>("RewardType");
     RewardValue = GetInt("RewardValue");
-}
-
-const RefMission* RefMission::GetRef(int key) {
-    return LookupRow(cacheMap, key, "error RefMission key:");
 }

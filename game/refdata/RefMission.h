@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
+#include <string_view>
 
-#include "refdata/OrderedMap.h"
-#include "refdata/RefBase.h"
+#include "refdata/RefTable.h"
 #include "refdata/RewardType.h"
 #include "shell/EnumNames.h"
 #include "shell/SendEnums.h"
@@ -13,8 +13,11 @@ enum class MissionMethod { Global = 0, Single = 1 };
 ENUM_NAMES(MissionMethod, {MissionMethod::Global, "Global"}, {MissionMethod::Single, "Single"});
 
 // A table mission: what to reach and the diamonds it pays.
-class RefMission : public RefBase {
+class RefMission : public RefTable<RefMission> {
   public:
+    static constexpr std::string_view kKeyColumn = "MissionId";
+    static constexpr std::string_view kMissingKeyError = "error RefMission key:";
+
     int MissionId = 0;
     ::MissionType MissionType = ::MissionType{};
     ::MissionMethod MissionMethod = ::MissionMethod{};
@@ -24,11 +27,6 @@ class RefMission : public RefBase {
     ::RewardType RewardType = ::RewardType{};
     int RewardValue = 0;
 
-    // Every row, in file order.
-    static OrderedMap<int, RefMission> cacheMap;
-
-    std::string GetFirstKeyName() const override { return "MissionId"; }
-    void LoadByLine(const CellMap& _value, int _line) override;
-    // The row, or nullptr after an error line.
-    static const RefMission* GetRef(int key);
+    // Reads this row's columns from the line being loaded.
+    void ReadColumns();
 };

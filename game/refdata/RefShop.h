@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
+#include <string_view>
 
-#include "refdata/OrderedMap.h"
-#include "refdata/RefBase.h"
+#include "refdata/RefTable.h"
 #include "shell/EnumNames.h"
 
 // How a shop item is paid for.
@@ -15,8 +15,11 @@ ENUM_NAMES(UnLockType, {UnLockType::None, "None"}, {UnLockType::Gold, "Gold"},
 ENUM_NAMES(ShopItemType, {ShopItemType::TimeWarp, "TimeWarp"}, {ShopItemType::Boost, "Boost"});
 
 // An item-shop offer: how it is paid, what it is, its price and its amount.
-class RefShop : public RefBase {
+class RefShop : public RefTable<RefShop> {
   public:
+    static constexpr std::string_view kKeyColumn = "ItemId";
+    static constexpr std::string_view kMissingKeyError = "error RefShop key:";
+
     int ItemId = 0;
     ::UnLockType UnLockType = ::UnLockType{};
     ::ShopItemType ShopItemType = ::ShopItemType{};
@@ -24,11 +27,6 @@ class RefShop : public RefBase {
     int Value = 0;
     std::string Desc;
 
-    // Every row, in file order.
-    static OrderedMap<int, RefShop> cacheMap;
-
-    std::string GetFirstKeyName() const override { return "ItemId"; }
-    void LoadByLine(const CellMap& _value, int _line) override;
-    // The row, or nullptr after an error line.
-    static const RefShop* GetRef(int key);
+    // Reads this row's columns from the line being loaded.
+    void ReadColumns();
 };

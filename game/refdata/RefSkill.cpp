@@ -1,9 +1,6 @@
 #include "refdata/RefSkill.h"
 
-OrderedMap<int, RefSkill> RefSkill::cacheMap;
-
-void RefSkill::LoadByLine(const CellMap& _value, int _line) {
-    RefBase::LoadByLine(_value, _line);
+void RefSkill::ReadColumns() {
     Index = GetInt("Index");
     SkillType = GetEnumByExactName<::SkillType>("SkillType");
     UnlockLevel = GetInt("UnlockLevel");

@@ -1,13 +1,15 @@
 #pragma once
 #include <string>
+#include <string_view>
 
-#include "refdata/OrderedMap.h"
-#include "refdata/RefBase.h"
+#include "refdata/RefTable.h"
 #include "shell/SendEnums.h"
 
 // A battle skill: when it unlocks, its cool-down (minutes), icon template and hidden time.
-class RefSkill : public RefBase {
+class RefSkill : public RefTable<RefSkill> {
   public:
+    static constexpr std::string_view kKeyColumn = "Index";
+
     int Index = 0;
     ::SkillType SkillType = ::SkillType{};
     int UnlockLevel = 0;
@@ -15,9 +17,6 @@ class RefSkill : public RefBase {
     std::string Icon;
     float EnableCD = 0;
 
-    // Every row, in file order.
-    static OrderedMap<int, RefSkill> cacheMap;
-
-    std::string GetFirstKeyName() const override { return "Index"; }
-    void LoadByLine(const CellMap& _value, int _line) override;
+    // Reads this row's columns from the line being loaded.
+    void ReadColumns();
 };

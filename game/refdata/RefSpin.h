@@ -1,23 +1,21 @@
 #pragma once
 #include <string>
+#include <string_view>
 
-#include "refdata/OrderedMap.h"
-#include "refdata/RefBase.h"
+#include "refdata/RefTable.h"
 #include "refdata/RewardType.h"
 
 // A spin-wheel slot: its reward and draw weight.
-class RefSpin : public RefBase {
+class RefSpin : public RefTable<RefSpin> {
   public:
+    static constexpr std::string_view kKeyColumn = "Index";
+    static constexpr std::string_view kMissingKeyError = "error RefSpin key:";
+
     int Index = 0;
     ::RewardType RewardType = ::RewardType{};
     int Value = 0;
     int Probability = 0;
 
-    // Every row, in file order.
-    static OrderedMap<int, RefSpin> cacheMap;
-
-    std::string GetFirstKeyName() const override { return "Index"; }
-    void LoadByLine(const CellMap& _value, int _line) override;
-    // The row, or nullptr after an error line.
-    static const RefSpin* GetRef(int key);
+    // Reads this row's columns from the line being loaded.
+    void ReadColumns();
 };

@@ -1,22 +1,20 @@
 #pragma once
 #include <string>
+#include <string_view>
 
-#include "refdata/OrderedMap.h"
-#include "refdata/RefBase.h"
+#include "refdata/RefTable.h"
 #include "shell/SendEnums.h"
 
 // A task (not loaded).
-class RefTask : public RefBase {
+class RefTask : public RefTable<RefTask> {
   public:
+    static constexpr std::string_view kKeyColumn = "TaskId";
+    static constexpr std::string_view kMissingKeyError = "error RefTask key:";
+
     int TaskId = 0;
     ::TaskType TaskType = ::TaskType{};
     int Condition = 0;
 
-    // Every row, in file order.
-    static OrderedMap<int, RefTask> cacheMap;
-
-    std::string GetFirstKeyName() const override { return "TaskId"; }
-    void LoadByLine(const CellMap& _value, int _line) override;
-    // The row, or nullptr after an error line.
-    static const RefTask* GetRef(int key);
+    // Reads this row's columns from the line being loaded.
+    void ReadColumns();
 };

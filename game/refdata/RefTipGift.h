@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
+#include <string_view>
 
-#include "refdata/OrderedMap.h"
-#include "refdata/RefBase.h"
+#include "refdata/RefTable.h"
 #include "shell/EnumNames.h"
 
 // What a gift tip gives.
@@ -12,17 +12,15 @@ ENUM_NAMES(TipGiftType, {TipGiftType::None, "None"}, {TipGiftType::Cash, "Cash"}
            {TipGiftType::GoldProduct, "GoldProduct"});
 
 // A gift tip: cash or a treasure chest, with its text.
-class RefTipGift : public RefBase {
+class RefTipGift : public RefTable<RefTipGift> {
   public:
+    static constexpr std::string_view kKeyColumn = "Index";
+    static constexpr std::string_view kMissingKeyError = "error RefTipGift key:";
+
     int Index = 0;
     ::TipGiftType TipGiftType = ::TipGiftType{};
     std::string Desc;
 
-    // Every row, in file order.
-    static OrderedMap<int, RefTipGift> cacheMap;
-
-    std::string GetFirstKeyName() const override { return "Index"; }
-    void LoadByLine(const CellMap& _value, int _line) override;
-    // The row, or nullptr after an error line.
-    static const RefTipGift* GetRef(int key);
+    // Reads this row's columns from the line being loaded.
+    void ReadColumns();
 };

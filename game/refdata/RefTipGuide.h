@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
+#include <string_view>
 
-#include "refdata/OrderedMap.h"
-#include "refdata/RefBase.h"
+#include "refdata/RefTable.h"
 #include "shell/EnumNames.h"
 
 // The feature a guide tip points to.
@@ -27,8 +27,11 @@ ENUM_NAMES(TipGuildShowType, {TipGuildShowType::Sigle, "Sigle"},
            {TipGuildShowType::Random, "Random"});
 
 // A guide tip advertising a feature, with its cool-down in seconds.
-class RefTipGuide : public RefBase {
+class RefTipGuide : public RefTable<RefTipGuide> {
   public:
+    static constexpr std::string_view kKeyColumn = "Index";
+    static constexpr std::string_view kMissingKeyError = "error RefTipGuide key:";
+
     int Index = 0;
     ::TipGuideType TipGuideType = ::TipGuideType{};
     std::string IconStr;
@@ -36,11 +39,6 @@ class RefTipGuide : public RefBase {
     ::TipGuildShowType TipGuildShowType = ::TipGuildShowType{};
     float Time = 0;
 
-    // Every row, in file order.
-    static OrderedMap<int, RefTipGuide> cacheMap;
-
-    std::string GetFirstKeyName() const override { return "Index"; }
-    void LoadByLine(const CellMap& _value, int _line) override;
-    // The row, or nullptr after an error line.
-    static const RefTipGuide* GetRef(int key);
+    // Reads this row's columns from the line being loaded.
+    void ReadColumns();
 };

@@ -1,16 +1,7 @@
 #include "refdata/RefTipNews.h"
 
-#include "refdata/RowLookup.h"
-
-OrderedMap<int, RefTipNews> RefTipNews::cacheMap;
-
-void RefTipNews::LoadByLine(const CellMap& _value, int _line) {
-    RefBase::LoadByLine(_value, _line);
+void RefTipNews::ReadColumns() {
     Index = GetInt("Index");
     Title = GetString("Title");
     Desc = GetString("Desc");
-}
-
-const RefTipNews* RefTipNews::GetRef(int key) {
-    return LookupRow(cacheMap, key, "error RefTipNews key:");
 }

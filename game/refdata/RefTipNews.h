@@ -1,21 +1,19 @@
 #pragma once
 #include <string>
+#include <string_view>
 
-#include "refdata/OrderedMap.h"
-#include "refdata/RefBase.h"
+#include "refdata/RefTable.h"
 
 // A news tip (loaded, not shown).
-class RefTipNews : public RefBase {
+class RefTipNews : public RefTable<RefTipNews> {
   public:
+    static constexpr std::string_view kKeyColumn = "Index";
+    static constexpr std::string_view kMissingKeyError = "error RefTipNews key:";
+
     int Index = 0;
     std::string Title;
     std::string Desc;
 
-    // Every row, in file order.
-    static OrderedMap<int, RefTipNews> cacheMap;
-
-    std::string GetFirstKeyName() const override { return "Index"; }
-    void LoadByLine(const CellMap& _value, int _line) override;
-    // The row, or nullptr after an error line.
-    static const RefTipNews* GetRef(int key);
+    // Reads this row's columns from the line being loaded.
+    void ReadColumns();
 };

@@ -1,20 +1,18 @@
 #pragma once
 #include <string>
+#include <string_view>
 
-#include "refdata/OrderedMap.h"
-#include "refdata/RefBase.h"
+#include "refdata/RefTable.h"
 
 // A number suffix: key k holds the suffix of 1000^(k+1).
-class RefUnits : public RefBase {
+class RefUnits : public RefTable<RefUnits> {
   public:
+    static constexpr std::string_view kKeyColumn = "UnitsID";
+    static constexpr std::string_view kMissingKeyError = "error RefUnits key:";
+
     int UnitsID = 0;
     std::string Part;
 
-    // Every row, in file order.
-    static OrderedMap<int, RefUnits> cacheMap;
-
-    std::string GetFirstKeyName() const override { return "UnitsID"; }
-    void LoadByLine(const CellMap& _value, int _line) override;
-    // The row, or nullptr after an error line.
-    static const RefUnits* GetRef(int key);
+    // Reads this row's columns from the line being loaded.
+    void ReadColumns();
 };

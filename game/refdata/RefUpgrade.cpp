@@ -1,11 +1,6 @@
 #include "refdata/RefUpgrade.h"
 
-#include "refdata/RowLookup.h"
-
-OrderedMap<int, RefUpgrade> RefUpgrade::cacheMap;
-
-void RefUpgrade::LoadByLine(const CellMap& _value, int _line) {
-    RefBase::LoadByLine(_value, _line);
+void RefUpgrade::ReadColumns() {
     Index = GetInt("Index");
     UpgradeType = GetEnum<::UpgradeType>("UpgradeType");
     Name = GetString("Name");
@@ -16,8 +11,4 @@ void RefUpgrade::LoadByLine(const CellMap& _value, int _line) {
     ProfitType = GetEnum<::ProfitType>("ProfitType");
     Max = GetInt("Max");
     GrindRate = GetFloat("GrindRate");
-}
-
-const RefUpgrade* RefUpgrade::GetRef(int key) {
-    return LookupRow(cacheMap, key, "error RefUpgrade key:");
 }

@@ -1,13 +1,16 @@
 #pragma once
 #include <string>
+#include <string_view>
 
-#include "economy/ResearchTypes.h"
-#include "refdata/OrderedMap.h"
-#include "refdata/RefBase.h"
+#include "refdata/RefTable.h"
+#include "refdata/ResearchTypes.h"
 
 // A research: its kind, texts, price curve and bonus per level.
-class RefUpgrade : public RefBase {
+class RefUpgrade : public RefTable<RefUpgrade> {
   public:
+    static constexpr std::string_view kKeyColumn = "Index";
+    static constexpr std::string_view kMissingKeyError = "error RefUpgrade key:";
+
     int Index = 0;
     ::UpgradeType UpgradeType = ::UpgradeType{};
     std::string Name;
@@ -19,11 +22,6 @@ class RefUpgrade : public RefBase {
     int Max = 0;
     float GrindRate = 0;
 
-    // Every row, in file order.
-    static OrderedMap<int, RefUpgrade> cacheMap;
-
-    std::string GetFirstKeyName() const override { return "Index"; }
-    void LoadByLine(const CellMap& _value, int _line) override;
-    // The row, or nullptr after an error line.
-    static const RefUpgrade* GetRef(int key);
+    // Reads this row's columns from the line being loaded.
+    void ReadColumns();
 };

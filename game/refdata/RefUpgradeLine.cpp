@@ -1,9 +1,6 @@
 #include "refdata/RefUpgradeLine.h"
 
-OrderedMap<int, RefUpgradeLine> RefUpgradeLine::cacheMap;
-
-void RefUpgradeLine::LoadByLine(const CellMap& _value, int _line) {
-    RefBase::LoadByLine(_value, _line);
+void RefUpgradeLine::ReadColumns() {
     Index = GetInt("Index");
     LineNum = GetInt("LineNum");
     Title = GetString("Title");

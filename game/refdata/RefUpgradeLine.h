@@ -1,13 +1,15 @@
 #pragma once
 #include <string>
+#include <string_view>
 
-#include "economy/UpgradeLineTypes.h"
-#include "refdata/OrderedMap.h"
-#include "refdata/RefBase.h"
+#include "refdata/RefTable.h"
+#include "refdata/UpgradeLineTypes.h"
 
 // An upgrade line of every world: runway take-off speed, or worker hire, speed and capacity.
-class RefUpgradeLine : public RefBase {
+class RefUpgradeLine : public RefTable<RefUpgradeLine> {
   public:
+    static constexpr std::string_view kKeyColumn = "Index";
+
     int Index = 0;
     int LineNum = 0;
     std::string Title;
@@ -16,9 +18,6 @@ class RefUpgradeLine : public RefBase {
     ::UpgradeLineType UpgradeLineType = ::UpgradeLineType{};
     int MaxLv = 0;
 
-    // Every row, in file order.
-    static OrderedMap<int, RefUpgradeLine> cacheMap;
-
-    std::string GetFirstKeyName() const override { return "Index"; }
-    void LoadByLine(const CellMap& _value, int _line) override;
+    // Reads this row's columns from the line being loaded.
+    void ReadColumns();
 };

@@ -1,22 +1,20 @@
 #pragma once
 #include <string>
+#include <string_view>
 
-#include "refdata/OrderedMap.h"
-#include "refdata/RefBase.h"
+#include "refdata/RefTable.h"
 
 // A carrier model: worlds are built from these rows in table order, in cycles of three.
-class RefWorld : public RefBase {
+class RefWorld : public RefTable<RefWorld> {
   public:
+    static constexpr std::string_view kKeyColumn = "Index";
+    static constexpr std::string_view kMissingKeyError = "Error found refWorld:";
+
     int Index = 0;
     std::string Name;
     std::string Desc;
     std::string Icon;
 
-    // Every row, in file order.
-    static OrderedMap<int, RefWorld> cacheMap;
-
-    std::string GetFirstKeyName() const override { return "Index"; }
-    void LoadByLine(const CellMap& _value, int _line) override;
-    // The row, or nullptr after an error line.
-    static const RefWorld* GetRef(int key);
+    // Reads this row's columns from the line being loaded.
+    void ReadColumns();
 };

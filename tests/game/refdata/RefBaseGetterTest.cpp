@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "economy/UpgradeLineTypes.h"
 #include "engine/core/Log.h"
 #include "refdata/RefBase.h"
 #include "refdata/RefBoost.h"
+#include "refdata/UpgradeLineTypes.h"
 
 namespace {
 

@@ -8,12 +8,23 @@
 #include "refdata/RefBoost.h"
 #include "refdata/RefDataMgr.h"
 #include "refdata/RefLanguage.h"
+#include "refdata/RefMap.h"
+#include "refdata/RefSkill.h"
 #include "refdata/RefTipNews.h"
 #include "refdata/RefUpgradeLine.h"
 #include "refdata/RefWorld.h"
 #include "shell/Singleton.h"
 
 namespace {
+
+// Most tables offer a keyed lookup; the users of these four read cacheMap directly.
+template <typename Row>
+concept HasGetRef = requires {
+    Row::GetRef(0);
+};
+static_assert(HasGetRef<RefWorld> && HasGetRef<RefBoost> && HasGetRef<RefTipNews>);
+static_assert(!HasGetRef<RefUpgradeLine> && !HasGetRef<RefMap> && !HasGetRef<RefSkill> &&
+              !HasGetRef<RefLanguage>);
 
 // Loads the small tables of tests/fixtures/refdata; the tables that are not there stay empty.
 class FixtureTables : public ::testing::Test {
