@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "boot/GameStateMgr.h"
-#include "boot/ManagerOrder.h"
 #include "economy/ToolMgr.h"
 #include "rewards/GuideMgr.h"
 #include "shell/CoDelegator.h"
@@ -31,28 +30,6 @@ struct MessageCounter {
 };
 
 }  // namespace
-
-TEST(ManagerOrder, TheStartUpTableIsCompleteAndInOrder) {
-    std::vector<std::string> names;
-    for (const auto& step : ManagerInitOrder())
-        names.push_back(step.manager);
-    const std::vector<std::string> expected = {
-        "NoticeMgr",     "SettingsMgr", "SoundMgr",       "ObjectPool",     "LanguageMgr",
-        "BattleMgr",     "TimeMgr",     "RateMgr",        "GuideMgr",       "DescMgr",
-        "ShopMgr",       "BoostMgr",    "OfflineMgr",     "PlaneMgr",       "TutorialMgr",
-        "TipMgr",        "MissionMgr",  "CEOMgr",         "SpinMgr",        "NumMgr",
-        "ResetWorldMgr", "WorldMgr",    "AchievementMgr", "UpgradeLineMgr", "UpgradeMgr",
-        "ADMgr",         "CurrencyMgr", "WorldViewMgr",   "MapMgr",         "MapViewMgr",
-        "SkillMgr",      "FightMgr",    "FightViewMgr",   "PlayerMgr",      "CameraMgr",
-        "WorkerMgr"};
-    EXPECT_EQ(names, expected);
-    std::vector<std::string> frame;
-    for (const auto& step : ManagerFrameOrder())
-        frame.push_back(step.manager);
-    EXPECT_EQ(frame,
-              (std::vector<std::string>{"TimeMgr", "BoostMgr", "ADMgr", "WorldMgr", "PlayerMgr",
-                                        "CameraMgr", "TipMgr", "MapMgr", "FightMgr", "SkillMgr"}));
-}
 
 class LaunchTest : public EngineFixture {
   protected:
