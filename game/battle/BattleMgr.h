@@ -1,8 +1,7 @@
 #pragma once
 #include "shell/Singleton.h"
 
-// Play and campaign flow. For now only the start of play on the deck; the campaign states come
-// with the campaign.
+// Play and campaign flow: the start of play on the deck. There are no campaign states.
 class BattleMgr : public Singleton<BattleMgr> {
   public:
     void Init() {}

@@ -5,7 +5,7 @@
 // The start-up order of the managers and the order of their frame steps, in one place.
 struct ManagerStep {
     const char* manager;
-    void (*run)();  // nullptr: the manager is not part of the game yet
+    void (*run)();  // nullptr: the game has no such manager; the step keeps its place
 };
 
 // Init calls in start-up order (the sound player's music start is the third step).

@@ -4,10 +4,10 @@
 #include "engine/core/Math.h"
 
 // What a depot needs of a worker: its state, what it fetches and how many items it still takes.
-// The worker agent derives from it and adds walking in OnEnterState. Entering WaitGet queues the
-// worker at its depot (AddWait); entering Get asks the depot for its load (WorkerGet). The
-// pointer posted with AddWait is this model: read it back as WorkerModel*, never as the agent
-// type (the agent's other base would shift the address).
+// A worker agent derives from it and adds its walking in OnEnterState. Entering WaitGet queues
+// the worker at its depot (AddWait); entering Get asks the depot for its load (WorkerGet). The
+// pointer posted with AddWait is this model: read it back as WorkerModel*, never as a derived
+// type (a derived type's other base would shift the address).
 class WorkerModel {
   public:
     static constexpr float OIL_HEIGHT = 3.0f;

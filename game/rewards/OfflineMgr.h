@@ -1,8 +1,8 @@
 #pragma once
 #include "shell/Singleton.h"
 
-// Offline earnings. For now only the pause protocol the shell drives; paying for the time away
-// comes with the offline feature.
+// Offline earnings: the pause protocol that the start-up object drives. It counts the pauses after
+// its Init and pays nothing for the time away.
 class OfflineMgr : public Singleton<OfflineMgr> {
   public:
     void Init() { initialised_ = true; }

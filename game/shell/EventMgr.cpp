@@ -9,7 +9,7 @@ void EventMgr::GainFXFinish() {
 }
 
 void EventMgr::PlayerDead() {
-    // The level window of the campaign takes this over when the battle windows arrive.
+    // There is no level window to tell: the lost battle shows nowhere.
 }
 
 bool EventMgr::Fire(std::string_view eventName) {

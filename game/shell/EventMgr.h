@@ -19,7 +19,7 @@ class EventMgr : public engine::Component, public engine::AnimationEventListener
     void EnemyDead() { Invoke(deadFinish); }
     // The effect is over: its object goes back to the pool.
     void GainFXFinish();
-    // The player's carrier is down: the level window shows the lost battle.
+    // The player's carrier is down; the game has no level window to show it, so nothing happens.
     void PlayerDead();
 
     // Calls the method an animation event names; false when there is no such event.
