@@ -5,8 +5,8 @@
 #include "economy/WorkerModel.h"
 #include "economy/WorldMgr.h"
 
-DepotInfo::DepotInfo(int worldIndex, ItemType itemType, float xDis, float zDis)
-    : worldIndex(worldIndex), itemType(itemType), xDis(xDis), zDis(zDis) {}
+DepotInfo::DepotInfo(int world, ItemType kind, float columnStep, float rowStep)
+    : worldIndex(world), itemType(kind), xDis(columnStep), zDis(rowStep) {}
 
 void DepotInfo::Update(float dt) {
     if (isGetting_) {

@@ -17,7 +17,7 @@ class DepotInfo {
   public:
     static constexpr int MAX_COUNT = 8;
 
-    DepotInfo(int worldIndex, ItemType itemType, float xDis, float zDis);
+    DepotInfo(int world, ItemType kind, float columnStep, float rowStep);
     DepotInfo(const DepotInfo&) = delete;
     DepotInfo& operator=(const DepotInfo&) = delete;
 

@@ -5,8 +5,8 @@
 #include "engine/services/Analytics.h"
 #include "shell/Send.h"
 
-FlyInfo::FlyInfo(int worldIndex, int curIndex, int maxLineCount, int refIndex)
-    : LineInfo(worldIndex, curIndex, maxLineCount, refIndex) {
+FlyInfo::FlyInfo(int world, int index, int lineCount, int tableKey)
+    : LineInfo(world, index, lineCount, tableKey) {
     if (curIndex == SKIPPED_PRICE_INDEX) priceIndex = SKIPPED_PRICE_INDEX + 1;
     InitData();
 }

@@ -15,7 +15,7 @@ class FlyInfo : public LineInfo {
     static constexpr float SPEED_BOOST_MUL = 2.0f;
     static constexpr float COUNT_MUL_PER_LEVEL = 0.1f;
 
-    FlyInfo(int worldIndex, int curIndex, int maxLineCount, int refIndex);
+    FlyInfo(int world, int index, int lineCount, int tableKey);
 
     const char* keyTag() const override { return "Fly"; }
     void Update(float dt) override;

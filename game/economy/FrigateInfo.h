@@ -7,7 +7,7 @@ class FrigateInfo : public LineGroup<ShipInfo> {
   public:
     static constexpr int FRIGATE_COUNT = 7;
 
-    FrigateInfo(int worldIndex, int refIndex) : LineGroup(worldIndex, refIndex, FRIGATE_COUNT) {}
+    FrigateInfo(int world, int tableKey) : LineGroup(world, tableKey, FRIGATE_COUNT) {}
 
     // Ship `index` was bought: offer the next one and refresh every ship's view.
     void UnlockShip(int index) { OfferNext(index, nullptr); }

@@ -7,5 +7,5 @@ class FuelInfo : public DepotInfo {
     static constexpr float X_DIS = -2.5f;
     static constexpr float Z_DIS = 3.0f;
 
-    explicit FuelInfo(int worldIndex) : DepotInfo(worldIndex, ItemType::Oil, X_DIS, Z_DIS) {}
+    explicit FuelInfo(int world) : DepotInfo(world, ItemType::Oil, X_DIS, Z_DIS) {}
 };

@@ -13,7 +13,7 @@ class LandInfo : public LineGroup<LandStripInfo> {
     // A campaign round: one rank per level of a strip.
     static constexpr int ROUND_RANKS = LineInfo::MAX_LEVEL;
 
-    LandInfo(int worldIndex, int refIndex) : LineGroup(worldIndex, refIndex, LAND_COUNT) {}
+    LandInfo(int world, int tableKey) : LineGroup(world, tableKey, LAND_COUNT) {}
 
     double GetGain(int i) const;
     void DecreaseCount(int i);

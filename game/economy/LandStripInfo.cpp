@@ -15,8 +15,8 @@ namespace {
 constexpr const char* kDefaultNumData = "0/0/0/0/0";
 }
 
-LandStripInfo::LandStripInfo(int worldIndex, int curIndex, int maxLineCount, int refIndex)
-    : LineInfo(worldIndex, curIndex, maxLineCount, refIndex) {
+LandStripInfo::LandStripInfo(int world, int index, int lineCount, int tableKey)
+    : LineInfo(world, index, lineCount, tableKey) {
     InitData();
     numDataKey_ = GetKey(NUM_DATA);
     LoadNumList();

@@ -26,7 +26,7 @@ class LandStripInfo : public LineInfo {
     static constexpr int FLOOR_REPORT_LAST_WORLD = 6;
     static constexpr int FLOOR_REPORT_MIDDLE_STRIP = 2;
 
-    LandStripInfo(int worldIndex, int curIndex, int maxLineCount, int refIndex);
+    LandStripInfo(int world, int index, int lineCount, int tableKey);
 
     const char* keyTag() const override { return "LandStrip"; }
     void Update(float dt) override;

@@ -10,10 +10,9 @@
 template <typename Line>
 class LineGroup {
   public:
-    LineGroup(int worldIndex, int refIndex, int count)
-        : worldIndex(worldIndex), refIndex(refIndex) {
+    LineGroup(int world, int tableKey, int count) : worldIndex(world), refIndex(tableKey) {
         for (int i = 0; i < count; ++i)
-            infoList.push_back(std::make_unique<Line>(worldIndex, i, count, refIndex));
+            infoList.push_back(std::make_unique<Line>(world, i, count, tableKey));
     }
     LineGroup(const LineGroup&) = delete;
     LineGroup& operator=(const LineGroup&) = delete;

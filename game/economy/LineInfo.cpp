@@ -16,12 +16,12 @@
 #include "shell/LocalSave.h"
 #include "shell/Send.h"
 
-LineInfo::LineInfo(int worldIndex, int curIndex, int maxLineCount, int refIndex)
-    : worldIndex(worldIndex),
-      curIndex(curIndex),
-      maxLineCount(maxLineCount),
-      lineIndex(curIndex + maxLineCount * (refIndex - 1) + 1),
-      priceIndex(curIndex) {}
+LineInfo::LineInfo(int world, int index, int lineCount, int tableKey)
+    : worldIndex(world),
+      curIndex(index),
+      maxLineCount(lineCount),
+      lineIndex(index + lineCount * (tableKey - 1) + 1),
+      priceIndex(index) {}
 
 std::string LineInfo::GetKey(const char* field) const {
     return std::string(keyTag()) + "_" + std::to_string(worldIndex) + "_" +

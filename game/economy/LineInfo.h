@@ -27,8 +27,8 @@ class LineInfo {
     static constexpr const char* LEVEL = "LEVEL";
     static constexpr const char* FLOOR_PRESTIGE_LEVEL = "FLOOR_PRESTIGE_LEVEL";
 
-    // refIndex is the world's table key (1 to 3).
-    LineInfo(int worldIndex, int curIndex, int maxLineCount, int refIndex);
+    // tableKey is the world's table key (1 to 3).
+    LineInfo(int world, int index, int lineCount, int tableKey);
     virtual ~LineInfo() = default;
     LineInfo(const LineInfo&) = delete;
     LineInfo& operator=(const LineInfo&) = delete;

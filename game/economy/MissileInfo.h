@@ -7,5 +7,5 @@ class MissileInfo : public DepotInfo {
     static constexpr float X_DIS = -2.0f;
     static constexpr float Z_DIS = 5.0f;
 
-    explicit MissileInfo(int worldIndex) : DepotInfo(worldIndex, ItemType::Missile, X_DIS, Z_DIS) {}
+    explicit MissileInfo(int world) : DepotInfo(world, ItemType::Missile, X_DIS, Z_DIS) {}
 };

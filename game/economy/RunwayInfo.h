@@ -10,7 +10,7 @@ class RunwayInfo : public LineGroup<FlyInfo> {
   public:
     static constexpr int FLY_COUNT = 3;
 
-    RunwayInfo(int worldIndex, int refIndex) : LineGroup(worldIndex, refIndex, FLY_COUNT) {}
+    RunwayInfo(int world, int tableKey) : LineGroup(world, tableKey, FLY_COUNT) {}
 
     // The first unlocked flyway not in use, or -1.
     int GetEmptyFly() const;

@@ -6,8 +6,8 @@
 #include "economy/WorldMgr.h"
 #include "shell/Send.h"
 
-ShipInfo::ShipInfo(int worldIndex, int curIndex, int maxLineCount, int refIndex)
-    : LineInfo(worldIndex, curIndex, maxLineCount, refIndex),
+ShipInfo::ShipInfo(int world, int index, int lineCount, int tableKey)
+    : LineInfo(world, index, lineCount, tableKey),
       countDuration(180.0f + 60.0f * static_cast<float>(curIndex)),
       gainDuration(2 * countDuration / 60.0f) {
     InitData();

@@ -8,7 +8,7 @@
 // when the world is left (it is not saved).
 class ShipInfo : public LineInfo {
   public:
-    ShipInfo(int worldIndex, int curIndex, int maxLineCount, int refIndex);
+    ShipInfo(int world, int index, int lineCount, int tableKey);
 
     const char* keyTag() const override { return "Ship"; }
     void Update(float dt) override;

@@ -23,10 +23,10 @@ UnlockState LoadState(int worldIndex) {
 }
 }  // namespace
 
-WorldInfo::WorldInfo(const RefWorld& row, int roundCount, int cycleLength)
+WorldInfo::WorldInfo(const RefWorld& row, int round, int cycleLength)
     : refWorld(row),
-      roundCount(roundCount),
-      worldIndex(row.Index + cycleLength * roundCount),
+      roundCount(round),
+      worldIndex(row.Index + cycleLength * round),
       m_state(LoadState(worldIndex)),
       m_canEnterBoat(LocalSave::GetBool(WorldKey(worldIndex, CAN_ENTER_BOAT), false)),
       landInfo(worldIndex, row.Index),

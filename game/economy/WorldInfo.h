@@ -22,9 +22,9 @@ class WorldInfo {
     static constexpr const char* IS_UNLOCK = "IS_UNLOCK";
     static constexpr const char* CAN_ENTER_BOAT = "CAN_ENTER_BOAT";
 
-    // World `row.Index + cycleLength * roundCount`, built from the table row of its place in the
+    // World `row.Index + cycleLength * round`, built from the table row of its place in the
     // cycle.
-    WorldInfo(const RefWorld& row, int roundCount, int cycleLength);
+    WorldInfo(const RefWorld& row, int round, int cycleLength);
     WorldInfo(const WorldInfo&) = delete;
     WorldInfo& operator=(const WorldInfo&) = delete;
 
