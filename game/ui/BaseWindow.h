@@ -3,12 +3,12 @@
 
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
+#include "ui/WindowInfo.h"
 
 namespace engine::ui {
 class CanvasGroup;
 }
 class MaskItemView;
-class WindowInfo;
 
 // Base of every window. The window manager makes a window once, hidden, from its layout, and
 // opens and closes it by name; it is never destroyed during play. The hooks run in this order:
