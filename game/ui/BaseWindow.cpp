@@ -114,12 +114,16 @@ void BaseWindow::Track(engine::Tween tween, bool opening) {
     // Forgotten before the hook runs, so that an animation the hook starts stays tracked.
     tweener = Own(tween).OnComplete([this, opening] {
         tweener = {};
-        if (opening) {
-            OnOpen();
-        } else {
-            OnClose();
-        }
+        Finish(opening);
     });
+}
+
+void BaseWindow::Finish(bool opening) {
+    if (opening) {
+        OnOpen();
+    } else {
+        OnClose();
+    }
 }
 
 engine::Tween BaseWindow::FadeTo(float alpha) {
@@ -130,64 +134,49 @@ engine::Tween BaseWindow::FadeTo(float alpha) {
 }
 
 void BaseWindow::PlayOpenAnim() {
-    StopAnim();
-    const WindowInfo& info = windowInfo();
-    engine::Node& node = GetNode();
-    switch (info.openAnimType) {
-        case OpenAnimType::None:
-            OnOpen();
-            break;
-        case OpenAnimType::Position:
-            node.SetLocalPosition(info.defaultPos);
-            Track(engine::Tweens::Move(node, info.openPos, info.animTime, engine::Space::Local),
-                  true);
-            break;
-        case OpenAnimType::Scale:
-            node.SetLocalScale(0.0f);
-            Track(engine::Tweens::Scale(node, 1.0f, info.animTime), true);
-            break;
-        case OpenAnimType::Alpha:
-            canvasGroup->SetAlpha(0);
-            Track(FadeTo(1), true);
-            break;
-        case OpenAnimType::ScaleAndAlpha:
-            canvasGroup->SetAlpha(0);
-            node.SetLocalScale(0.0f);
-            FadeTo(1);
-            Track(engine::Tweens::Scale(node, 1.0f, info.animTime), true);
-            break;
-        case OpenAnimType::Custom:
-            OnOpen();
-            engine::Log::Error("未实现");
-            break;
-    }
+    PlayAnim(windowInfo().openAnimType, true);
 }
 
 void BaseWindow::PlayCloseAnim() {
+    PlayAnim(windowInfo().closeAnimType, false);
+}
+
+// An opening starts hidden (moved away, shrunk, transparent) and goes to the open state; a
+// closing goes from where the window is to the hidden state, except that a slide starts at
+// `openPos`.
+void BaseWindow::PlayAnim(OpenAnimType type, bool opening) {
     StopAnim();
     const WindowInfo& info = windowInfo();
     engine::Node& node = GetNode();
-    switch (info.closeAnimType) {
+    const float shown = opening ? 1.0f : 0.0f;
+    switch (type) {
         case OpenAnimType::None:
-            OnClose();
+            Finish(opening);
             break;
         case OpenAnimType::Position:
-            node.SetLocalPosition(info.openPos);
-            Track(engine::Tweens::Move(node, info.defaultPos, info.animTime, engine::Space::Local),
-                  false);
+            node.SetLocalPosition(opening ? info.defaultPos : info.openPos);
+            Track(engine::Tweens::Move(node, opening ? info.openPos : info.defaultPos,
+                                       info.animTime, engine::Space::Local),
+                  opening);
             break;
         case OpenAnimType::Scale:
-            Track(engine::Tweens::Scale(node, 0.0f, info.animTime), false);
+            if (opening) node.SetLocalScale(0.0f);
+            Track(engine::Tweens::Scale(node, shown, info.animTime), opening);
             break;
         case OpenAnimType::Alpha:
-            Track(FadeTo(0), false);
+            if (opening) canvasGroup->SetAlpha(0);
+            Track(FadeTo(shown), opening);
             break;
         case OpenAnimType::ScaleAndAlpha:
-            FadeTo(0);
-            Track(engine::Tweens::Scale(node, 0.0f, info.animTime), false);
+            if (opening) {
+                canvasGroup->SetAlpha(0);
+                node.SetLocalScale(0.0f);
+            }
+            FadeTo(shown);
+            Track(engine::Tweens::Scale(node, shown, info.animTime), opening);
             break;
         case OpenAnimType::Custom:
-            OnClose();
+            Finish(opening);
             engine::Log::Error("未实现");
             break;
     }

@@ -71,6 +71,9 @@ class BaseWindow : public engine::Component {
     void ResetWindow();
     void PlayOpenAnim();
     void PlayCloseAnim();
+    void PlayAnim(OpenAnimType type, bool opening);
+    // OnOpen after an opening, OnClose after a closing.
+    void Finish(bool opening);
     void AddMask();
     void StopAnim();
     // A tween of this window's own animations: on unscaled time, gone with the window.
