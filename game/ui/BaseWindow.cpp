@@ -42,6 +42,7 @@ void BaseWindow::OnCreate() {
 }
 
 void BaseWindow::OnDestroy() {
+    if (WindowMgr::Exists() && WindowMgr::Instance().Forget(*this) && mask) mask->ClearData();
     DestroyUI();
 }
 

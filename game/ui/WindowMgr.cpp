@@ -23,6 +23,14 @@ void WindowMgr::Clear() {
     maskItemViewList.clear();
 }
 
+bool WindowMgr::Forget(const BaseWindow& window) {
+    auto entry = allList.find(window.WindowName());
+    if (entry == allList.end() || entry->second != &window) return false;
+    allList.erase(entry);
+    std::erase(openList, window.WindowName());
+    return true;
+}
+
 BaseWindow* WindowMgr::GetWindow(const std::string& name) {
     // Entered before the window is made, so that a window asking for itself while it is being
     // made gets nothing instead of a second copy.

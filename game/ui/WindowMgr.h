@@ -24,6 +24,9 @@ class WindowMgr : public Singleton<WindowMgr> {
     void Init() {}
     // Forgets every window and mask.
     void Clear();
+    // A window object going away is forgotten: asked for again, it is made anew. False when the
+    // manager did not hold it (the whole interface is going).
+    bool Forget(const BaseWindow& window);
 
     template <typename T>
     void OpenWindow() {

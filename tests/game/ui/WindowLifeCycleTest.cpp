@@ -3,6 +3,7 @@
 #include "WindowFixture.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
+#include "ui/MaskItemView.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/UIRootTwoD.h"
 
@@ -119,4 +120,17 @@ TEST_F(WindowLifeCycleTest, TheOpenCountLeavesOutTheMessageBar) {
             Windows().OpenWindow(name);
         EXPECT_EQ(Windows().GetOpenCountWithoutTip(), c.count) << c.open.size();
     }
+}
+
+TEST_F(WindowLifeCycleTest, AWindowObjectDestroyedIsForgottenAndMadeAnew) {
+    Windows().OpenWindow<MaskedWindow>();
+    MaskedWindow* first = &MaskedWindow::Instance();
+    first->GetNode().Destroy();
+    EXPECT_TRUE(Windows().OpenList().empty());
+    EXPECT_EQ(Windows().MaskItemViewList()[0]->State, UIMaskState::None);
+    RunFrames(1);
+    Windows().OpenWindow<MaskedWindow>();
+    EXPECT_TRUE(MaskedWindow::Instance().HasOpen());
+    EXPECT_EQ(Windows().OpenList(), Names{"MaskedWindow"});
+    EXPECT_EQ(Windows().MaskItemViewList().size(), 1u);
 }
