@@ -34,8 +34,8 @@ bool WindowMgr::Forget(const BaseWindow& window) {
 BaseWindow* WindowMgr::GetWindow(const std::string& name) {
     // Entered before the window is made, so that a window asking for itself while it is being
     // made gets nothing instead of a second copy.
-    auto [entry, made] = allList.try_emplace(name, nullptr);
-    if (!made) return entry->second;
+    auto [entry, isNew] = allList.try_emplace(name, nullptr);
+    if (!isNew) return entry->second;
     BaseWindow* window = CreateWindow(name);
     allList[name] = window;
     return window;
