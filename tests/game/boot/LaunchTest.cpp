@@ -29,6 +29,16 @@ struct MessageCounter {
     }
 };
 
+// The windows the game asked to open, in order. The game has no layouts of the state windows, so
+// each request shows as its failure line and opens nothing.
+std::vector<std::string> WindowRequests(const engine::LogCapture& log) {
+    const std::string prefix = "open window fail window is null ";
+    std::vector<std::string> names;
+    for (const auto& entry : log.Entries())
+        if (entry.message.starts_with(prefix)) names.push_back(entry.message.substr(prefix.size()));
+    return names;
+}
+
 }  // namespace
 
 class LaunchTest : public EngineFixture {
@@ -43,15 +53,17 @@ class LaunchTest : public EngineFixture {
 
 TEST_F(LaunchTest, TheFirstFrameStartsTheGameInBattleWithItsWindows) {
     MessageCounter counter;
+    engine::LogCapture log;
     Start();
     auto& states = GameStateMgr::Instance();
     EXPECT_EQ(states.curState, GameState::Battle);
     EXPECT_EQ(states.preState, GameState::Loading);
     EXPECT_TRUE(launch->IsStarted());
     EXPECT_EQ(counter.startBattle, 1);
-    // Loading's window is closed again; the guide runs on a first start.
-    EXPECT_EQ(WindowMgr::Instance().OpenList(),
-              (std::vector<std::string>{"GuideWindow", "BattleWindow", "TopDataWindow"}));
+    // The guide runs on a first start.
+    EXPECT_EQ(WindowRequests(log), (std::vector<std::string>{"LoadingWindow", "GuideWindow",
+                                                             "BattleWindow", "TopDataWindow"}));
+    EXPECT_TRUE(WindowMgr::Instance().OpenList().empty());
     // The start-up object carries the routine runner and the sound player.
     EXPECT_NE(launch->GetNode().GetComponent<CoDelegator>(), nullptr);
     EXPECT_NE(launch->GetNode().GetComponent<SoundMgr>(), nullptr);
@@ -59,9 +71,10 @@ TEST_F(LaunchTest, TheFirstFrameStartsTheGameInBattleWithItsWindows) {
 
 TEST_F(LaunchTest, WithoutTheGuideOnlyThePlayWindowsOpen) {
     GuideMgr::Instance().SetIsGuide(false);
+    engine::LogCapture log;
     Start();
-    EXPECT_EQ(WindowMgr::Instance().OpenList(),
-              (std::vector<std::string>{"BattleWindow", "TopDataWindow"}));
+    EXPECT_EQ(WindowRequests(log),
+              (std::vector<std::string>{"LoadingWindow", "BattleWindow", "TopDataWindow"}));
 }
 
 TEST_F(LaunchTest, SwitchingToTheSameStateIsLoggedAndDoneAgain) {
@@ -72,8 +85,9 @@ TEST_F(LaunchTest, SwitchingToTheSameStateIsLoggedAndDoneAgain) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "The Same State, Please Check Code"));
     EXPECT_EQ(counter.startBattle, 2);
     EXPECT_EQ(GameStateMgr::Instance().preState, GameState::Battle);
+    log.Clear();
     GameStateMgr::Instance().SwitchState(GameState::GameOver);
-    EXPECT_EQ(WindowMgr::Instance().OpenList(), std::vector<std::string>{"GameOverWindow"});
+    EXPECT_EQ(WindowRequests(log), std::vector<std::string>{"GameOverWindow"});
 }
 
 TEST_F(LaunchTest, FocusLossAndQuitSaveAndPostSaveGame) {

@@ -1,0 +1,87 @@
+#pragma once
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
+#include "ui/WindowInfo.h"
+
+namespace engine::ui {
+class CanvasGroup;
+}
+class MaskItemView;
+
+// Base of every window. The window manager makes a window once, hidden, from its layout, and
+// opens and closes it by name; it is never destroyed during play. The hooks run in this order:
+// InitCtrl once when the window is made; on opening OnPreOpen (still hidden), InitMsg, the window
+// shows, and OnOpen when the opening animation has finished; on closing ClearMsg, OnPreClose, and
+// OnClose when the closing animation has finished. An opening stops a running closing animation
+// and a closing a running opening one, whose last hook is then skipped. Animations run on
+// unscaled time with the default easing.
+class BaseWindow : public engine::Component {
+  public:
+    // The layout's settings, read from the window's own object on first use.
+    const WindowInfo& windowInfo() const;
+    // The simple name of the window's class: its key in the window manager and part of the path
+    // of its layout.
+    const std::string& WindowName() const;
+    // From the moment an opening starts until a closing starts.
+    bool HasOpen() const { return hasOpen; }
+    // The stand-in that a window accessor gives when the window could not be made: nothing
+    // about it is shown, and the window manager refuses to open or close it.
+    bool IsEmpty() const { return isEmpty; }
+
+  protected:
+    virtual void InitCtrl() {}
+    // The window object is destroyed.
+    virtual void DestroyUI() {}
+    virtual void OnPreOpen() {}
+    virtual void OnOpen() {}
+    virtual void OnPreClose() {}
+    // Releases the mask and hides the window: overrides call it.
+    virtual void OnClose();
+    // Button listeners and bus handlers: registered while the window is open.
+    virtual void InitMsg() {}
+    virtual void ClearMsg() {}
+    // Not called by the framework.
+    virtual void InitBtn() {}
+
+  public:
+    // Asks the window manager to close this window.
+    virtual void CloseWindow();
+
+  protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    // The full-size button behind the content that closes a window with `closeOnEmpty`.
+    engine::Node* emptyClose = nullptr;
+    MaskItemView* mask = nullptr;
+    bool hasOpen = false;
+    // The running opening or closing animation.
+    engine::Tween tweener;
+    engine::ui::CanvasGroup* canvasGroup = nullptr;
+    bool isEmpty = false;
+
+  private:
+    friend class WindowMgr;
+    void DoOpen();
+    void DoClose(bool anim);
+
+    void AddClose();
+    void ResetWindow();
+    void PlayOpenAnim();
+    void PlayCloseAnim();
+    void PlayAnim(OpenAnimType type, bool opening);
+    // OnOpen after an opening, OnClose after a closing.
+    void Finish(bool opening);
+    void AddMask();
+    void StopAnim();
+    // A tween of this window's own animations: on unscaled time, gone with the window.
+    engine::Tween Own(engine::Tween tween);
+    // The tween whose end finishes the opening (or the closing).
+    void Track(engine::Tween tween, bool opening);
+    engine::Tween FadeTo(float alpha);
+
+    mutable WindowInfo* m_windowInfo = nullptr;
+    mutable std::string name_;
+};

@@ -1,0 +1,14 @@
+#pragma once
+#include "ui/BaseWindowWrapper.h"
+
+// The deck window of normal play.
+class BattleWindow : public BaseWindowWrapper<BattleWindow> {
+  public:
+    // The camera may show and hide the plane-change tip.
+    bool canEnableTip = false;
+
+    // The plane-change tip is shown.
+    bool CheckNextTipEnable() const { return false; }
+    // The tutorial hand is shown.
+    bool CheckHand() const { return false; }
+};

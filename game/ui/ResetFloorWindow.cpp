@@ -1,0 +1,6 @@
+#include "ui/ResetFloorWindow.h"
+
+void ResetFloorWindow::SetData(LineInfo* floorInfo) {
+    if (IsEmpty()) return;
+    floorInfo_ = floorInfo;
+}

@@ -1,0 +1,9 @@
+#pragma once
+#include "ui/BaseWindowWrapper.h"
+
+// The top bar: balances, shop and settings buttons, and the darkening between scenes.
+class TopDataWindow : public BaseWindowWrapper<TopDataWindow> {
+  public:
+    // A darkening is under way: the camera ignores drags.
+    bool isDarking() const { return false; }
+};

@@ -1,0 +1,14 @@
+#pragma once
+#include "refdata/UpgradeLineTypes.h"
+#include "shell/Args.h"
+#include "ui/BaseWindowWrapper.h"
+
+// The bottom sheet of the worker or runway upgrade lines.
+class UpgradeLineWindow : public BaseWindowWrapper<UpgradeLineWindow> {
+  public:
+    // [0] UsingType: the panel to show.
+    void SetUpgrade(const Args& objs);
+
+  private:
+    UsingType curType = UsingType::Runway;
+};
