@@ -99,8 +99,8 @@ void ReadMotions(const nlohmann::json& params, Animator& animator) {
         motion.from = params::Vector3(desc, "from", motion.from);
         motion.to = params::Vector3(desc, "to", motion.to);
         motion.duration = std::max(0.0f, params::Float(desc, "duration", motion.duration));
-        std::string ease = params::String(desc, "ease", std::string(EaseName(kDefaultEase)));
-        if (!TryParseEase(ease, motion.ease)) Log::Warning("Animator motion ease unknown: " + ease);
+        std::string ease = params::String(desc, "ease", EnumName(kDefaultEase));
+        if (!TryParseEnum(ease, motion.ease)) Log::Warning("Animator motion ease unknown: " + ease);
         motion.loop = params::Bool(desc, "loop", false);
         animator.AddMotion(std::move(motion));
     }

@@ -36,8 +36,7 @@ void MeshRenderer::Submit(RenderQueue& queue) const {
 std::unique_ptr<MeshRenderer> MeshRenderer::FromParams(const nlohmann::json& params) {
     MeshShape shape;
     std::string kindName = params::String(params, "mesh", "box");
-    if (!MeshKindFromName(kindName, shape.kind))
-        Log::Warning("MeshRenderer mesh unknown: " + kindName);
+    if (!TryParseEnum(kindName, shape.kind)) Log::Warning("MeshRenderer mesh unknown: " + kindName);
     shape.size = params::Vector3(params, "size", shape.size);
     shape.segments = params::Int(params, "segments", shape.segments);
     shape.radius = params::Float(params, "radius", shape.radius);

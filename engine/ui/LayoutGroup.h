@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/text/TextLayout.h"
@@ -70,3 +71,8 @@ class GridLayoutGroup : public LayoutGroup {
 };
 
 }  // namespace engine::ui
+
+ENUM_NAMES(engine::ui::GridLayoutGroup::Constraint,
+           {engine::ui::GridLayoutGroup::Constraint::Flexible, "Flexible"},
+           {engine::ui::GridLayoutGroup::Constraint::FixedColumnCount, "FixedColumnCount"},
+           {engine::ui::GridLayoutGroup::Constraint::FixedRowCount, "FixedRowCount"});

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
+#include "engine/core/EnumNames.h"
 #include "refdata/OrderedMap.h"
 #include "refdata/RefBase.h"
-#include "shell/EnumNames.h"
 
 // Timed income boosts; each kind's name states its factor.
 enum class BoostType {

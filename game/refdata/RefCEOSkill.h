@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
+#include "engine/core/EnumNames.h"
 #include "refdata/OrderedMap.h"
 #include "refdata/RefBase.h"
-#include "shell/EnumNames.h"
 
 // What a CEO skill improves.
 enum class CEOSkillType {

@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
+#include "engine/core/EnumNames.h"
 #include "refdata/OrderedMap.h"
 #include "refdata/RefBase.h"
 #include "refdata/RewardType.h"
-#include "shell/EnumNames.h"
 #include "shell/SendEnums.h"
 
 // Whether a mission counts over all worlds or one.

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
+#include "engine/core/EnumNames.h"
 #include "refdata/OrderedMap.h"
 #include "refdata/RefBase.h"
-#include "shell/EnumNames.h"
 
 // How a shop item is paid for.
 enum class UnLockType { None = 0, Gold = 1, Task = 2, Diamond = 3 };
