@@ -15,6 +15,8 @@ class RectTransform;
 // rectangle grows or shrinks to hold them along the direction of the layout (scroll contents).
 class LayoutGroup : public Component {
   public:
+    static constexpr ComponentKind kKind{"LayoutGroup"};
+
     Vec4 padding{0.0f};  // left, right, top, bottom
     TextAnchor childAlignment = TextAnchor::UpperLeft;
     bool fitContent = false;
@@ -23,6 +25,7 @@ class LayoutGroup : public Component {
     virtual void Arrange(RectTransform& self, Vec2 size) = 0;
 
   protected:
+    LayoutGroup() : Component(kKind) {}
     static std::vector<RectTransform*> LaidOutChildren(const RectTransform& self);
     // Puts a child's top-left corner at `topLeft` (from the group's top-left, y down positive).
     static void Place(RectTransform& child, Vec2 topLeft, Vec2 childSize, Vec2 groupSize,
