@@ -4,9 +4,9 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/anim/NotifyListeners.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/NotifyListeners.h"
 
 namespace engine {
 namespace {

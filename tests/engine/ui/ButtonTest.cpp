@@ -7,7 +7,7 @@
 
 #include "UIFrames.h"
 #include "UITestNodes.h"
-#include "engine/app/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "UITestNodes.h"
-#include "engine/app/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/text/GlyphCache.h"

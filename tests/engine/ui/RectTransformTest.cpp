@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UITestNodes.h"
-#include "engine/app/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/UISystem.h"
 
