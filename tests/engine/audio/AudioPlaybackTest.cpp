@@ -8,7 +8,7 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SynthesizedClips.h"
 #include "engine/core/Files.h"
-#include "support/GameFixture.h"
+#include "support/EngineOnlyFixture.h"
 
 using engine::Audio;
 using engine::AudioCall;
@@ -142,7 +142,7 @@ TEST_F(AudioPlayback, LightTapIsRecorded) {
     EXPECT_EQ(recorder_->CallsOf(AudioCall::Kind::LightTap).size(), 2u);
 }
 
-using AudioModuleTest = EngineFixture;
+using AudioModuleTest = EngineOnlyFixture;
 
 // The engine makes clips from the recipes and runs the fades in its frames.
 TEST_F(AudioModuleTest, EngineSynthesisesClipsAndStepsFades) {
