@@ -48,7 +48,7 @@ E FirstEnumValue() {
         static constexpr std::pair<Enum, std::string_view> values[] = {__VA_ARGS__}; \
     }
 
-// The game declares its enumerations at global scope and names them without the qualifier.
+// Code outside the engine declares enumerations at global scope and names these unqualified.
 using engine::EnumName;
 using engine::EnumNames;
 using engine::FirstEnumValue;

@@ -30,7 +30,7 @@ class RectTransformTest : public ::testing::Test {
 TEST_F(RectTransformTest, AnchorsPivotAndSizePlaceTheRectangle) {
     struct Case {
         const char* name;
-        RectSpec desc;
+        RectDescription desc;
         Vec2 size;
         Vec2 localPosition;  // of the pivot, from the parent's centre
     };
