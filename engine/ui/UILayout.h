@@ -30,7 +30,7 @@ struct PlacedGraphic {
     Vec4 clip{0.0f};
 };
 
-// A root canvas and its graphics, graphics()[begin, end).
+// A root canvas and its graphics, Graphics()[begin, end).
 struct PlacedCanvas {
     Canvas* canvas = nullptr;
     bool world = false;

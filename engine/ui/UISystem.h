@@ -48,8 +48,6 @@ class UISystem {
     };
     const Stats& LastStats() const { return stats_; }
 
-    static constexpr float kDragThreshold = UIPointer::kDragThreshold;
-
   private:
     UISystem() = default;
     void EnsureLaidOut();
