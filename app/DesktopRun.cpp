@@ -33,8 +33,10 @@ bool SaveScreenshot(const std::string& path) {
     return true;
 }
 
-int RunDesktop(const CommandLine& line, const DesktopScene& scene) {
+int RunDesktop(const CommandLine& line, const engine::AppSettings& settings,
+               const DesktopScene& scene) {
     engine::WindowOptions options;
+    options.title = settings.title;
     if (line.width > 0) options.width = line.width;
     if (line.height > 0) options.height = line.height;
     engine::DesktopWindow window;
@@ -47,7 +49,7 @@ int RunDesktop(const CommandLine& line, const DesktopScene& scene) {
     engine::InstallOpenALAudio();
     engine::EngineConfig config;
     config.assetsDir = line.assetsDir.empty() ? DefaultAssetsDir() : line.assetsDir;
-    config.saveDir = line.saveDir.empty() ? engine::DefaultSaveDirectory() : line.saveDir;
+    config.saveDir = line.saveDir.empty() ? engine::DefaultSaveDirectory(settings) : line.saveDir;
     int status = 0;
     {
         engine::Engine engine(config);

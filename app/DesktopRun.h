@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CommandLine.h"
+#include "engine/app/AppSettings.h"
 #include "engine/render/RenderBackend.h"
 
 // What a window run does besides the frame loop.
@@ -17,9 +18,10 @@ struct DesktopScene {
     std::function<std::unique_ptr<engine::RenderBackend>()> backend;
 };
 
-// Opens the game window and runs the frame loop until the window closes, `line.frames` frames
-// have run, or the screenshot is taken; then the game's own quit. Returns the exit status.
-int RunDesktop(const CommandLine& line, const DesktopScene& scene);
+// Opens the window and runs the frame loop until the window closes, `line.frames` frames have
+// run, or the screenshot is taken; then the game's own quit. Returns the exit status.
+int RunDesktop(const CommandLine& line, const engine::AppSettings& settings,
+               const DesktopScene& scene);
 
 // The frame just drawn as a PNG file; from `afterFrame`. False (and an error line) on failure.
 bool SaveScreenshot(const std::string& path);

@@ -2,6 +2,7 @@
 
 #include "AssetsDir.h"
 #include "boot/GameStart.h"
+#include "GameSettings.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 
@@ -9,7 +10,8 @@ int RunHeadless(const CommandLine& line) {
     constexpr float kStep = 1.0f / 60.0f;
     engine::EngineConfig config;
     config.assetsDir = line.assetsDir.empty() ? DefaultAssetsDir() : line.assetsDir;
-    config.saveDir = line.saveDir.empty() ? engine::DefaultSaveDirectory() : line.saveDir;
+    config.saveDir =
+        line.saveDir.empty() ? engine::DefaultSaveDirectory(kGameSettings) : line.saveDir;
     engine::Log::Info("Headless run: " + std::to_string(line.frames) + " frames, save in " +
                       config.saveDir);
 

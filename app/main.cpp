@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "DesktopRun.h"
+#include "GameSettings.h"
 #include "HeadlessRun.h"
 #include "boot/GameStart.h"
 
@@ -18,5 +19,5 @@ int main(int argc, char** argv) {
     if (line.headless) return RunHeadless(line);
     DesktopScene game;
     game.start = StartGame;
-    return RunDesktop(line, game);
+    return RunDesktop(line, kGameSettings, game);
 }

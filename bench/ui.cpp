@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/app/Engine.h"
-#include "engine/app/Screen.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/icons/IconAtlas.h"
 #include "engine/scene/Node.h"

@@ -9,8 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "Scenes.h"
-#include "engine/app/Screen.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"

@@ -6,6 +6,7 @@
 #include "../AssetsDir.h"
 #include "../CommandLine.h"
 #include "../DesktopRun.h"
+#include "../GameSettings.h"
 #include "Scenes.h"
 #include "TimedBackend.h"
 #include "engine/app/Engine.h"
@@ -167,7 +168,7 @@ int main(int argc, char** argv) {
         figures.Add(frame, cpu, timed ? timed->TakeMilliseconds() : 0);
         return tapCheck.AfterFrame(frame);
     };
-    int status = RunDesktop(line, scene);
+    int status = RunDesktop(line, kGameSettings, scene);
     figures.Print(name, "OpenGL ES");
     return tapCheck.failed ? 1 : status;
 }

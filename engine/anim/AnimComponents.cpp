@@ -36,15 +36,16 @@ bool ReadCause(const nlohmann::json& desc, Rule& rule) {
     using When = Animator::EventRule::When;
     if (desc.contains("trigger")) {
         rule.when = When::Trigger;
-        rule.parameter = params::String(desc, "trigger", "");
+        params::Read(desc, "trigger", rule.parameter);
     } else if (desc.contains("bool")) {
         rule.when = When::Bool;
-        rule.parameter = params::String(desc, "bool", "");
-        rule.value = params::Bool(desc, "value", true);
-    } else if (params::Bool(desc, "enable", false)) {
-        rule.when = When::Enable;
+        params::Read(desc, "bool", rule.parameter);
+        params::Read(desc, "value", rule.value);
     } else {
-        return false;
+        bool enable = false;
+        params::Read(desc, "enable", enable);
+        if (!enable) return false;
+        rule.when = When::Enable;
     }
     return rule.when == When::Enable || !rule.parameter.empty();
 }
@@ -58,8 +59,9 @@ void ReadEvents(const nlohmann::json& params, Animator& animator) {
     }
     for (const auto& desc : *it) {
         Animator::EventRule rule;
-        rule.event = params::String(desc, "event", "");
-        rule.after = std::max(0.0f, params::Float(desc, "after", 0));
+        params::Read(desc, "event", rule.event);
+        params::Read(desc, "after", rule.after);
+        rule.after = std::max(0.0f, rule.after);
         if (!ReadCause(desc, rule) || rule.event.empty()) {
             Log::Warning("Animator event \"" + rule.event +
                          "\" needs a trigger, bool or enable, and a name");
@@ -83,7 +85,8 @@ void ReadMotions(const nlohmann::json& params, Animator& animator) {
             Log::Warning("Animator motion names no trigger, bool or enable");
             continue;
         }
-        std::string property = params::String(desc, "property", "position");
+        std::string property = "position";
+        params::Read(desc, "property", property);
         if (property == "position")
             motion.property = Property::Position;
         else if (property == "rotation")
@@ -94,22 +97,24 @@ void ReadMotions(const nlohmann::json& params, Animator& animator) {
             Log::Warning("Animator motion property unknown: " + property);
             continue;
         }
-        motion.node = params::String(desc, "node", "");
+        params::Read(desc, "node", motion.node);
         motion.hasFrom = desc.contains("from");
-        motion.from = params::Vector3(desc, "from", motion.from);
-        motion.to = params::Vector3(desc, "to", motion.to);
-        motion.duration = std::max(0.0f, params::Float(desc, "duration", motion.duration));
-        std::string ease = params::String(desc, "ease", std::string(EaseName(kDefaultEase)));
-        if (!TryParseEase(ease, motion.ease)) Log::Warning("Animator motion ease unknown: " + ease);
-        motion.loop = params::Bool(desc, "loop", false);
+        params::Read(desc, "from", motion.from);
+        params::Read(desc, "to", motion.to);
+        params::Read(desc, "duration", motion.duration);
+        motion.duration = std::max(0.0f, motion.duration);
+        std::string ease = EnumName(motion.ease);
+        params::Read(desc, "ease", ease);
+        if (!TryParseEnum(ease, motion.ease)) Log::Warning("Animator motion ease unknown: " + ease);
+        params::Read(desc, "loop", motion.loop);
         animator.AddMotion(std::move(motion));
     }
 }
 
 std::unique_ptr<Component> AnimatorFromParams(const nlohmann::json& params) {
     auto animator = std::make_unique<Animator>();
-    animator->speed = params::Float(params, "speed", animator->speed);
-    animator->unscaled = params::Bool(params, "unscaled", animator->unscaled);
+    params::Read(params, "speed", animator->speed);
+    params::Read(params, "unscaled", animator->unscaled);
     ReadParameters(params, *animator);
     ReadEvents(params, *animator);
     ReadMotions(params, *animator);
@@ -119,45 +124,54 @@ std::unique_ptr<Component> AnimatorFromParams(const nlohmann::json& params) {
 std::unique_ptr<Component> ParticleSystemFromParams(const nlohmann::json& params) {
     auto system = std::make_unique<ParticleSystem>();
     ParticleSystem::Settings& s = system->settings;
-    s.duration = std::max(0.0f, params::Float(params, "duration", s.duration));
-    s.loop = params::Bool(params, "loop", s.loop);
-    s.playOnEnable = params::Bool(params, "playOnEnable", s.playOnEnable);
-    s.rate = std::max(0.0f, params::Float(params, "rate", s.rate));
-    s.burst = std::max(0, params::Int(params, "burst", s.burst));
-    s.lifetime = std::max(0.01f, params::Float(params, "lifetime", s.lifetime));
-    s.speed = params::Float(params, "speed", s.speed);
-    s.speedSpread = params::Float(params, "speedSpread", s.speedSpread);
-    s.direction = params::Vector3(params, "direction", s.direction);
-    s.spread = params::Float(params, "spread", s.spread);
-    s.radius = std::max(0.0f, params::Float(params, "radius", s.radius));
-    s.gravity = params::Vector3(params, "gravity", s.gravity);
-    s.startSize = params::Float(params, "startSize", s.startSize);
-    s.endSize = params::Float(params, "endSize", s.endSize);
-    s.startColor = params::Color(params, "startColor", s.startColor);
-    s.endColor = params::Color(params, "endColor", s.endColor);
-    s.maxParticles = std::clamp(params::Int(params, "maxParticles", s.maxParticles), 0, 10000);
-    s.unscaled = params::Bool(params, "unscaled", s.unscaled);
+    params::Read(params, "duration", s.duration);
+    params::Read(params, "loop", s.loop);
+    params::Read(params, "playOnEnable", s.playOnEnable);
+    params::Read(params, "rate", s.rate);
+    params::Read(params, "burst", s.burst);
+    params::Read(params, "lifetime", s.lifetime);
+    params::Read(params, "speed", s.speed);
+    params::Read(params, "speedSpread", s.speedSpread);
+    params::Read(params, "direction", s.direction);
+    params::Read(params, "spread", s.spread);
+    params::Read(params, "radius", s.radius);
+    params::Read(params, "gravity", s.gravity);
+    params::Read(params, "startSize", s.startSize);
+    params::Read(params, "endSize", s.endSize);
+    params::ReadColor(params, "startColor", s.startColor);
+    params::ReadColor(params, "endColor", s.endColor);
+    params::Read(params, "maxParticles", s.maxParticles);
+    params::Read(params, "unscaled", s.unscaled);
+    s.duration = std::max(0.0f, s.duration);
+    s.rate = std::max(0.0f, s.rate);
+    s.burst = std::max(0, s.burst);
+    s.lifetime = std::max(0.01f, s.lifetime);
+    s.radius = std::max(0.0f, s.radius);
+    s.maxParticles = std::clamp(s.maxParticles, 0, 10000);
     return system;
 }
 
 std::unique_ptr<Component> TrailFromParams(const nlohmann::json& params) {
     auto trail = std::make_unique<Trail>();
-    trail->time = std::max(0.0f, params::Float(params, "time", trail->time));
-    trail->startWidth = params::Float(params, "startWidth", trail->startWidth);
-    trail->endWidth = params::Float(params, "endWidth", trail->endWidth);
-    trail->startColor = params::Color(params, "startColor", trail->startColor);
-    trail->endColor = params::Color(params, "endColor", trail->endColor);
-    trail->minVertexDistance = params::Float(params, "minVertexDistance", trail->minVertexDistance);
-    trail->emitting = params::Bool(params, "emitting", trail->emitting);
-    trail->unscaled = params::Bool(params, "unscaled", trail->unscaled);
+    params::Read(params, "time", trail->time);
+    trail->time = std::max(0.0f, trail->time);
+    params::Read(params, "startWidth", trail->startWidth);
+    params::Read(params, "endWidth", trail->endWidth);
+    params::ReadColor(params, "startColor", trail->startColor);
+    params::ReadColor(params, "endColor", trail->endColor);
+    params::Read(params, "minVertexDistance", trail->minVertexDistance);
+    params::Read(params, "emitting", trail->emitting);
+    params::Read(params, "unscaled", trail->unscaled);
     return trail;
 }
 
 std::unique_ptr<Component> NavAgentFromParams(const nlohmann::json& params) {
     auto agent = std::make_unique<NavAgent>();
-    agent->speed = params::Float(params, "speed", agent->speed);
-    agent->isStopped = params::Bool(params, "stopped", agent->isStopped);
-    agent->SetEnabled(params::Bool(params, "enabled", true));
+    params::Read(params, "speed", agent->speed);
+    params::Read(params, "stopped", agent->isStopped);
+    bool enabled = true;
+    params::Read(params, "enabled", enabled);
+    agent->SetEnabled(enabled);
     return agent;
 }
 

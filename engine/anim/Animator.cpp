@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/anim/AnimationEvents.h"
-#include "engine/anim/NotifyListeners.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/NotifyListeners.h"
 
 namespace engine {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/anim/NotifyListeners.h"
 #include "engine/anim/WorldDrawLists.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/NotifyListeners.h"
 
 namespace engine {
 namespace {

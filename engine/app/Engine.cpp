@@ -1,7 +1,5 @@
 #include "engine/app/Engine.h"
 
-#include <cstdlib>
-
 #include "engine/app/Modules.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -51,14 +49,6 @@ void Engine::Quit() {
     if (quit_) return;
     quit_ = true;
     scene_->SendQuit();
-}
-
-std::string DefaultSaveDirectory() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::string(xdg) + "/flightdeck";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/flightdeck";
-    return "flightdeck-save";
 }
 
 }  // namespace engine

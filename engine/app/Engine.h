@@ -51,7 +51,4 @@ class Engine {
     void RunSystems(FramePhase phase);
 };
 
-// Default folder of the save: $XDG_DATA_HOME/flightdeck, else ~/.local/share/flightdeck.
-std::string DefaultSaveDirectory();
-
 }  // namespace engine

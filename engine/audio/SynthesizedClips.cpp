@@ -30,7 +30,7 @@ std::shared_ptr<const AudioClip> ClipFromRecipe(std::string_view path,
     return clip;
 }
 
-Resources::ClipProvider SynthesizedClipProvider(const Resources& resources) {
+Resources::AssetMaker<AudioClip> SynthesizedClipMaker(const Resources& resources) {
     return [&resources](std::string_view path) -> std::shared_ptr<const AudioClip> {
         auto text = resources.LoadJsonText(path);
         if (!text) return nullptr;

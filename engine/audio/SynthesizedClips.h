@@ -13,6 +13,6 @@ std::shared_ptr<const AudioClip> ClipFromRecipe(std::string_view path, std::stri
 
 // Makes the clips of `resources` from their recipes, when they are first loaded; nullptr where
 // there is no recipe.
-Resources::ClipProvider SynthesizedClipProvider(const Resources& resources);
+Resources::AssetMaker<AudioClip> SynthesizedClipMaker(const Resources& resources);
 
 }  // namespace engine

@@ -29,4 +29,7 @@ bool TryParseFloat(std::string_view text, float& out);
 bool TryParseInt(std::string_view text, int& out);
 bool TryParseInt64(std::string_view text, std::int64_t& out);
 
+// Equal but for the case of the letters A to Z.
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+
 }  // namespace engine::culture

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <filesystem>
 
-#include "engine/app/Screen.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/icons/IconDescription.h"
 #include "engine/icons/IconRasterizer.h"
 #include "engine/render/TextureRegistry.h"

@@ -14,11 +14,11 @@ namespace {
 using nlohmann::json;
 constexpr float kPi = 3.14159265358979f;
 
-Vec2 Field2(const json& object, const char* key, Vec2 fallback) {
-    return params::Vector2(object, key, fallback);
-}
-float Field(const json& object, const char* key, float fallback) {
-    return params::Float(object, key, fallback);
+// The number or pair under `key`, `fallback` when there is none.
+template <typename T>
+T Field(const json& object, const char* key, T fallback) {
+    params::Read(object, key, fallback);
+    return fallback;
 }
 
 Vec4 ReadColor(const std::string& text) {
@@ -40,12 +40,12 @@ IconPaint ReadPaint(const json& value) {
     if (auto it = value.find("linear"); it != value.end() && it->is_object()) {
         paint.kind = IconPaint::Kind::Linear;
         gradient = &*it;
-        paint.from = Field2(*gradient, "from", Vec2(0.0f));
-        paint.to = Field2(*gradient, "to", Vec2(0.0f, 1.0f));
+        paint.from = Field(*gradient, "from", Vec2(0.0f));
+        paint.to = Field(*gradient, "to", Vec2(0.0f, 1.0f));
     } else if (auto radial = value.find("radial"); radial != value.end() && radial->is_object()) {
         paint.kind = IconPaint::Kind::Radial;
         gradient = &*radial;
-        paint.from = Field2(*gradient, "center", Vec2(0.0f));
+        paint.from = Field(*gradient, "center", Vec2(0.0f));
         paint.to = paint.from + Vec2(Field(*gradient, "radius", 1.0f), 0.0f);
     } else {
         return paint;
@@ -89,22 +89,22 @@ std::vector<Vec2> RegularPoints(Vec2 center, float outer, float inner, int corne
 
 bool ReadShape(const json& value, IconShape& shape) {
     std::string type = value.value("type", "");
-    shape.center = Field2(value, "center", Vec2(0.0f));
+    shape.center = Field(value, "center", Vec2(0.0f));
     if (type == "circle") {
         shape.kind = IconShape::Kind::Circle;
         shape.radii = Vec2(Field(value, "radius", 1.0f));
     } else if (type == "ellipse") {
         shape.kind = IconShape::Kind::Ellipse;
-        shape.radii = Field2(value, "radii", Vec2(1.0f));
+        shape.radii = Field(value, "radii", Vec2(1.0f));
     } else if (type == "rect") {
         shape.kind = IconShape::Kind::Rect;
         if (value.contains("size")) {
-            Vec2 half = Field2(value, "size", Vec2(1.0f)) * 0.5f;
+            Vec2 half = Field(value, "size", Vec2(1.0f)) * 0.5f;
             shape.min = shape.center - half;
             shape.max = shape.center + half;
         } else {
-            shape.min = Field2(value, "min", Vec2(0.0f));
-            shape.max = Field2(value, "max", Vec2(1.0f));
+            shape.min = Field(value, "min", Vec2(0.0f));
+            shape.max = Field(value, "max", Vec2(1.0f));
         }
         shape.cornerRadius = Field(value, "radius", 0.0f);
     } else if (type == "polygon" || type == "star" || type == "regular") {
@@ -113,7 +113,7 @@ bool ReadShape(const json& value, IconShape& shape) {
             shape.points = ReadPoints(value.value("points", json::array()));
         } else {
             int corners = std::clamp(
-                static_cast<int>(Field(value, type == "star" ? "points" : "sides", 5)), 3, 64);
+                static_cast<int>(Field(value, type == "star" ? "points" : "sides", 5.0f)), 3, 64);
             shape.points = RegularPoints(shape.center, Field(value, "radius", 1.0f),
                                          type == "star" ? Field(value, "innerRadius", 0.5f) : 0.0f,
                                          corners, Field(value, "rotation", 0.0f));
@@ -269,7 +269,7 @@ bool ParseIcon(std::string_view text, IconDescription& out, std::string& error) 
         return false;
     }
     out = IconDescription{};
-    out.size = glm::max(Field2(document, "size", Vec2(64.0f)), Vec2(1.0f));
+    out.size = glm::max(Field(document, "size", Vec2(64.0f)), Vec2(1.0f));
     if (auto border = document.find("border");
         border != document.end() && border->is_array() && border->size() == 4) {
         for (int i = 0; i < 4; ++i)

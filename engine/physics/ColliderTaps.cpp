@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/anim/NotifyListeners.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/NotifyListeners.h"
 #include "engine/ui/UIEventSystem.h"
 
 namespace engine {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/anim/NotifyListeners.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/NotifyListeners.h"
 
 namespace engine {
 namespace {
@@ -14,7 +14,6 @@ namespace {
 struct Pair {
     Collider* body;
     Collider* trigger;
-    friend bool operator==(const Pair&, const Pair&) = default;
     friend bool operator<(const Pair& a, const Pair& b) {
         return std::pair(a.body, a.trigger) < std::pair(b.body, b.trigger);
     }

@@ -29,9 +29,9 @@ SceneLight Light::Current() {
 
 std::unique_ptr<Light> Light::FromParams(const nlohmann::json& params) {
     auto light = std::make_unique<Light>();
-    light->color = Vec3(params::Color(params, "color", Vec4(light->color, 1.0f)));
-    light->intensity = params::Float(params, "intensity", light->intensity);
-    light->ambient = Vec3(params::Color(params, "ambient", Vec4(light->ambient, 1.0f)));
+    params::ReadColor(params, "color", light->color);
+    params::Read(params, "intensity", light->intensity);
+    params::ReadColor(params, "ambient", light->ambient);
     return light;
 }
 

@@ -1,6 +1,5 @@
 #include "engine/render/MeshLibrary.h"
 
-#include <array>
 #include <utility>
 
 #include "engine/core/Culture.h"
@@ -9,31 +8,11 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, MeshKind>, 8> kKindNames{{
-    {"box", MeshKind::Box},
-    {"roundedBox", MeshKind::RoundedBox},
-    {"cylinder", MeshKind::Cylinder},
-    {"cone", MeshKind::Cone},
-    {"sphere", MeshKind::Sphere},
-    {"wedge", MeshKind::Wedge},
-    {"plane", MeshKind::Plane},
-    {"outline", MeshKind::Outline},
-}};
-
 std::string Number(float value) {
     return culture::FormatFloat(value);
 }
 
 }  // namespace
-
-bool MeshKindFromName(std::string_view name, MeshKind& out) {
-    for (const auto& [text, kind] : kKindNames)
-        if (text == name) {
-            out = kind;
-            return true;
-        }
-    return false;
-}
 
 int MeshLibrary::ForKey(const std::string& key, const std::function<MeshData()>& build) {
     if (auto it = byKey_.find(key); it != byKey_.end()) return it->second;

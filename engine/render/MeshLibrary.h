@@ -1,10 +1,10 @@
 #pragma once
 #include <functional>
 #include <string>
-#include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "engine/render/Mesh.h"
 
 namespace engine {
@@ -20,9 +20,6 @@ struct MeshShape {
     float topRadius = -1;      // fraction of the bottom radius; below 0: the kind's own default
     std::vector<Vec2> points;  // outline in the XZ plane
 };
-
-// Text names of the kinds, as templates write them; false for an unknown name.
-bool MeshKindFromName(std::string_view name, MeshKind& out);
 
 // Meshes built once and shared by id. Ids stay valid until Reset.
 class MeshLibrary {
@@ -46,3 +43,10 @@ class MeshLibrary {
 };
 
 }  // namespace engine
+
+// The kinds as templates name them.
+ENUM_NAMES(engine::MeshKind, {engine::MeshKind::Box, "box"},
+           {engine::MeshKind::RoundedBox, "roundedBox"}, {engine::MeshKind::Cylinder, "cylinder"},
+           {engine::MeshKind::Cone, "cone"}, {engine::MeshKind::Sphere, "sphere"},
+           {engine::MeshKind::Wedge, "wedge"}, {engine::MeshKind::Plane, "plane"},
+           {engine::MeshKind::Outline, "outline"});

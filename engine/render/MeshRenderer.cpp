@@ -35,13 +35,13 @@ void MeshRenderer::Submit(RenderQueue& queue) const {
 
 std::unique_ptr<MeshRenderer> MeshRenderer::FromParams(const nlohmann::json& params) {
     MeshShape shape;
-    std::string kindName = params::String(params, "mesh", "box");
-    if (!MeshKindFromName(kindName, shape.kind))
-        Log::Warning("MeshRenderer mesh unknown: " + kindName);
-    shape.size = params::Vector3(params, "size", shape.size);
-    shape.segments = params::Int(params, "segments", shape.segments);
-    shape.radius = params::Float(params, "radius", shape.radius);
-    shape.topRadius = params::Float(params, "topRadius", shape.topRadius);
+    std::string kindName = "box";
+    params::Read(params, "mesh", kindName);
+    if (!TryParseEnum(kindName, shape.kind)) Log::Warning("MeshRenderer mesh unknown: " + kindName);
+    params::Read(params, "size", shape.size);
+    params::Read(params, "segments", shape.segments);
+    params::Read(params, "radius", shape.radius);
+    params::Read(params, "topRadius", shape.topRadius);
     if (auto it = params.find("points"); it != params.end()) {
         bool valid = it->is_array();
         if (valid)
@@ -64,16 +64,22 @@ std::unique_ptr<MeshRenderer> MeshRenderer::FromParams(const nlohmann::json& par
     }
 
     Material material;
-    material.color = params::Color(params, "color", material.color);
+    params::ReadColor(params, "color", material.color);
     RenderState& state = material.state;
-    state.transparent = params::Bool(params, "transparent", false);
-    state.shading = params::Bool(params, "unlit", false) ? Shading::Unlit : Shading::Lit;
-    state.doubleSided =
-        params::Bool(params, "doubleSided", state.transparent && shape.kind == MeshKind::Plane);
-    state.softEdge = params::Bool(params, "softEdge", false) && shape.kind == MeshKind::Plane;
+    params::Read(params, "transparent", state.transparent);
+    bool unlit = false;
+    params::Read(params, "unlit", unlit);
+    state.shading = unlit ? Shading::Unlit : Shading::Lit;
+    state.doubleSided = state.transparent && shape.kind == MeshKind::Plane;
+    params::Read(params, "doubleSided", state.doubleSided);
+    bool softEdge = false;
+    params::Read(params, "softEdge", softEdge);
+    state.softEdge = softEdge && shape.kind == MeshKind::Plane;
 
     auto renderer = std::make_unique<MeshRenderer>(shape, material);
-    renderer->SetOffset(params::Vector3(params, "offset", Vec3(0.0f)));
+    Vec3 offset(0.0f);
+    params::Read(params, "offset", offset);
+    renderer->SetOffset(offset);
     return renderer;
 }
 

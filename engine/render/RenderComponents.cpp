@@ -33,13 +33,14 @@ std::uint32_t ReadCullingMask(const nlohmann::json& params, std::uint32_t fallba
 
 std::unique_ptr<Camera> CameraFromParams(const nlohmann::json& params) {
     auto camera = std::make_unique<Camera>();
-    camera->orthographic = params::Bool(params, "orthographic", camera->orthographic);
-    camera->orthographicSize = params::Float(params, "size", camera->orthographicSize);
-    camera->fieldOfView = params::Float(params, "fieldOfView", camera->fieldOfView);
-    camera->nearClipPlane = params::Float(params, "near", camera->nearClipPlane);
-    camera->farClipPlane = params::Float(params, "far", camera->farClipPlane);
-    camera->depth = params::Float(params, "depth", camera->depth);
-    std::string clear = params::String(params, "clear", "color");
+    params::Read(params, "orthographic", camera->orthographic);
+    params::Read(params, "size", camera->orthographicSize);
+    params::Read(params, "fieldOfView", camera->fieldOfView);
+    params::Read(params, "near", camera->nearClipPlane);
+    params::Read(params, "far", camera->farClipPlane);
+    params::Read(params, "depth", camera->depth);
+    std::string clear = "color";
+    params::Read(params, "clear", clear);
     if (clear == "color")
         camera->clearFlags = Camera::ClearFlags::SolidColor;
     else if (clear == "depth")
@@ -48,9 +49,9 @@ std::unique_ptr<Camera> CameraFromParams(const nlohmann::json& params) {
         camera->clearFlags = Camera::ClearFlags::Nothing;
     else
         Log::Warning("Camera clear unknown: " + clear);
-    camera->backgroundColor = params::Color(params, "background", camera->backgroundColor);
+    params::ReadColor(params, "background", camera->backgroundColor);
     camera->cullingMask = ReadCullingMask(params, camera->cullingMask);
-    camera->rect = params::Vector4(params, "rect", camera->rect);
+    params::Read(params, "rect", camera->rect);
     return camera;
 }
 

@@ -29,12 +29,12 @@ void SeaBackdrop::Submit(RenderQueue& queue) const {
 
 std::unique_ptr<SeaBackdrop> SeaBackdrop::FromParams(const nlohmann::json& params) {
     auto sea = std::make_unique<SeaBackdrop>();
-    sea->size = params::Vector2(params, "size", sea->size);
-    sea->segments = params::Int(params, "segments", sea->segments);
-    sea->color = params::Color(params, "color", sea->color);
-    sea->waveHeight = params::Float(params, "waveHeight", sea->waveHeight);
-    sea->waveLength = params::Float(params, "waveLength", sea->waveLength);
-    sea->speed = params::Float(params, "speed", sea->speed);
+    params::Read(params, "size", sea->size);
+    params::Read(params, "segments", sea->segments);
+    params::ReadColor(params, "color", sea->color);
+    params::Read(params, "waveHeight", sea->waveHeight);
+    params::Read(params, "waveLength", sea->waveLength);
+    params::Read(params, "speed", sea->speed);
     return sea;
 }
 

@@ -31,13 +31,14 @@ void Starfield::Submit(RenderQueue& queue) const {
 
 std::unique_ptr<Starfield> Starfield::FromParams(const nlohmann::json& params) {
     auto stars = std::make_unique<Starfield>();
-    stars->count = params::Int(params, "count", stars->count);
-    stars->size = params::Vector2(params, "size", stars->size);
-    stars->starSize = params::Float(params, "starSize", stars->starSize);
-    stars->color = params::Color(params, "color", stars->color);
-    stars->twinkle = params::Float(params, "twinkle", stars->twinkle);
-    stars->seed =
-        static_cast<std::uint32_t>(params::Int(params, "seed", static_cast<int>(stars->seed)));
+    params::Read(params, "count", stars->count);
+    params::Read(params, "size", stars->size);
+    params::Read(params, "starSize", stars->starSize);
+    params::ReadColor(params, "color", stars->color);
+    params::Read(params, "twinkle", stars->twinkle);
+    int seed = static_cast<int>(stars->seed);
+    params::Read(params, "seed", seed);
+    stars->seed = static_cast<std::uint32_t>(seed);
     return stars;
 }
 

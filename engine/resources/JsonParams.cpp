@@ -15,6 +15,17 @@ void WarnShape(std::string_view key, std::string_view wanted) {
     Log::Warning("Template parameter \"" + std::string(key) + "\" is not " + std::string(wanted));
 }
 
+template <typename T>
+void ReadScalar(const nlohmann::json& object, std::string_view key, T& value,
+                bool (nlohmann::json::*isKind)() const noexcept, std::string_view wanted) {
+    const auto* found = Find(object, key);
+    if (!found) return;
+    if ((found->*isKind)())
+        value = found->get<T>();
+    else
+        WarnShape(key, wanted);
+}
+
 template <int N>
 bool ToVector(const nlohmann::json& value, glm::vec<N, float>& out) {
     if (value.is_number()) {
@@ -40,38 +51,40 @@ int HexDigit(char c) {
 
 }  // namespace
 
-float Float(const nlohmann::json& object, std::string_view key, float fallback) {
-    const auto* value = Find(object, key);
-    if (!value) return fallback;
-    if (value->is_number()) return value->get<float>();
-    WarnShape(key, "a number");
-    return fallback;
+void Read(const nlohmann::json& object, std::string_view key, float& value) {
+    ReadScalar(object, key, value, &nlohmann::json::is_number, "a number");
 }
 
-int Int(const nlohmann::json& object, std::string_view key, int fallback) {
-    const auto* value = Find(object, key);
-    if (!value) return fallback;
-    if (value->is_number_integer()) return value->get<int>();
-    WarnShape(key, "a whole number");
-    return fallback;
+void Read(const nlohmann::json& object, std::string_view key, int& value) {
+    ReadScalar(object, key, value, &nlohmann::json::is_number_integer, "a whole number");
 }
 
-bool Bool(const nlohmann::json& object, std::string_view key, bool fallback) {
-    const auto* value = Find(object, key);
-    if (!value) return fallback;
-    if (value->is_boolean()) return value->get<bool>();
-    WarnShape(key, "true or false");
-    return fallback;
+void Read(const nlohmann::json& object, std::string_view key, bool& value) {
+    ReadScalar(object, key, value, &nlohmann::json::is_boolean, "true or false");
 }
 
-std::string String(const nlohmann::json& object, std::string_view key,
-                   const std::string& fallback) {
-    const auto* value = Find(object, key);
-    if (!value) return fallback;
-    if (value->is_string()) return value->get<std::string>();
-    WarnShape(key, "a text");
-    return fallback;
+void Read(const nlohmann::json& object, std::string_view key, std::string& value) {
+    ReadScalar(object, key, value, &nlohmann::json::is_string, "a text");
 }
+
+namespace detail {
+
+bool FindName(const nlohmann::json& object, std::string_view key, std::string& name) {
+    const auto* found = Find(object, key);
+    if (!found) return false;
+    if (found->is_string()) {
+        name = found->get<std::string>();
+        return true;
+    }
+    WarnShape(key, "a name");
+    return false;
+}
+
+void WarnUnknownName(std::string_view key, const std::string& name) {
+    Log::Warning("Template parameter " + std::string(key) + " has no value \"" + name + "\"");
+}
+
+}  // namespace detail
 
 bool ToVector2(const nlohmann::json& value, Vec2& out) {
     return ToVector<2>(value, out);
@@ -83,28 +96,19 @@ bool ToVector4(const nlohmann::json& value, Vec4& out) {
     return ToVector<4>(value, out);
 }
 
-Vec2 Vector2(const nlohmann::json& object, std::string_view key, const Vec2& fallback) {
-    const auto* value = Find(object, key);
-    if (!value) return fallback;
-    Vec2 out = fallback;
-    if (!ToVector2(*value, out)) WarnShape(key, "[x, y]");
-    return out;
+void Read(const nlohmann::json& object, std::string_view key, Vec2& value) {
+    const auto* found = Find(object, key);
+    if (found && !ToVector2(*found, value)) WarnShape(key, "[x, y]");
 }
 
-Vec3 Vector3(const nlohmann::json& object, std::string_view key, const Vec3& fallback) {
-    const auto* value = Find(object, key);
-    if (!value) return fallback;
-    Vec3 out = fallback;
-    if (!ToVector3(*value, out)) WarnShape(key, "[x, y, z]");
-    return out;
+void Read(const nlohmann::json& object, std::string_view key, Vec3& value) {
+    const auto* found = Find(object, key);
+    if (found && !ToVector3(*found, value)) WarnShape(key, "[x, y, z]");
 }
 
-Vec4 Vector4(const nlohmann::json& object, std::string_view key, const Vec4& fallback) {
-    const auto* value = Find(object, key);
-    if (!value) return fallback;
-    Vec4 out = fallback;
-    if (!ToVector4(*value, out)) WarnShape(key, "[x, y, z, w]");
-    return out;
+void Read(const nlohmann::json& object, std::string_view key, Vec4& value) {
+    const auto* found = Find(object, key);
+    if (found && !ToVector4(*found, value)) WarnShape(key, "[x, y, z, w]");
 }
 
 bool ParseHexColor(std::string_view text, Vec4& out) {
@@ -120,18 +124,23 @@ bool ParseHexColor(std::string_view text, Vec4& out) {
     return true;
 }
 
-Vec4 Color(const nlohmann::json& object, std::string_view key, const Vec4& fallback) {
-    const auto* value = Find(object, key);
-    if (!value) return fallback;
-    Vec4 out = fallback;
-    if (value->is_string() && ParseHexColor(value->get<std::string>(), out)) return out;
-    if (value->is_array() && value->size() == 3) {
-        Vec3 rgb;
-        if (ToVector3(*value, rgb)) return Vec4(rgb, 1.0f);
+void ReadColor(const nlohmann::json& object, std::string_view key, Vec4& value) {
+    const auto* found = Find(object, key);
+    if (!found) return;
+    if (found->is_string() && ParseHexColor(found->get<std::string>(), value)) return;
+    Vec3 rgb;
+    if (found->is_array() && found->size() == 3 && ToVector3(*found, rgb)) {
+        value = Vec4(rgb, 1.0f);
+        return;
     }
-    if (value->is_array() && value->size() == 4 && ToVector4(*value, out)) return out;
+    if (found->is_array() && found->size() == 4 && ToVector4(*found, value)) return;
     WarnShape(key, "a colour (\"#RRGGBB[AA]\" or [r, g, b(, a)])");
-    return fallback;
+}
+
+void ReadColor(const nlohmann::json& object, std::string_view key, Vec3& value) {
+    Vec4 color(value, 1.0f);
+    ReadColor(object, key, color);
+    value = Vec3(color);
 }
 
 }  // namespace engine::params

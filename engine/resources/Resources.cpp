@@ -80,38 +80,23 @@ std::shared_ptr<const Template> Resources::LoadTemplate(std::string_view path) {
     return parsed;
 }
 
-std::shared_ptr<const Sprite> Resources::LoadSprite(std::string_view path) {
-    if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
-    std::shared_ptr<const Sprite> sprite;
-    if (spriteProvider_) {
-        sprite = spriteProvider_(path);
-    } else if (FileFor(path, ".json")) {
-        auto placeholder = std::make_shared<Sprite>();
-        placeholder->path = std::string(path);
-        sprite = placeholder;
-    }
-    if (sprite) sprites_.emplace(std::string(path), sprite);
-    return sprite;
-}
-
-std::shared_ptr<const AudioClip> Resources::LoadClip(std::string_view path) {
-    if (auto it = clips_.find(path); it != clips_.end()) return it->second;
-    std::shared_ptr<const AudioClip> clip;
-    if (clipProvider_) {
-        clip = clipProvider_(path);
-    } else if (FileFor(path, ".json")) {
-        auto silent = std::make_shared<AudioClip>();
-        silent->path = std::string(path);
-        clip = silent;
-    }
-    if (clip) clips_.emplace(std::string(path), clip);
-    return clip;
+Resources::AnyAsset Resources::LoadAnyAsset(std::type_index type, std::string_view path,
+                                            AnyAsset (*blank)(std::string_view path)) {
+    MadeAssets& assets = made_[type];
+    if (auto it = assets.cache.find(path); it != assets.cache.end()) return it->second;
+    AnyAsset asset;
+    if (assets.make)
+        asset = assets.make(path);
+    else if (FileFor(path, ".json"))
+        asset = blank(path);
+    if (asset) assets.cache.emplace(std::string(path), asset);
+    return asset;
 }
 
 void Resources::ClearCache() {
     templates_.clear();
-    sprites_.clear();
-    clips_.clear();
+    for (auto& [type, assets] : made_)
+        assets.cache.clear();
 }
 
 }  // namespace engine

@@ -5,9 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
 
-#include "engine/audio/AudioClip.h"
-#include "engine/resources/Sprite.h"
 #include "engine/resources/Template.h"
 
 namespace engine {
@@ -33,24 +32,48 @@ class Resources {
     // The template behind a path; nullptr (and an error line saying why) when it is missing or
     // malformed. A missing file alone logs nothing: callers log their own line.
     std::shared_ptr<const Template> LoadTemplate(std::string_view path);
-    // Sprites ("Atlas/<atlas>/<name>") and clips ("Sound/<name>") are made by providers the
-    // engine installs (the icon rasteriser, the synthesiser); nullptr when missing.
-    using SpriteProvider = std::function<std::shared_ptr<const Sprite>(std::string_view path)>;
-    using ClipProvider = std::function<std::shared_ptr<const AudioClip>(std::string_view path)>;
-    void SetSpriteProvider(SpriteProvider provider) { spriteProvider_ = std::move(provider); }
-    void SetClipProvider(ClipProvider provider) { clipProvider_ = std::move(provider); }
-    std::shared_ptr<const Sprite> LoadSprite(std::string_view path);
-    std::shared_ptr<const AudioClip> LoadClip(std::string_view path);
+    // Assets that engine modules make from their files, cached by path: sprites
+    // ("Atlas/<atlas>/<name>") by the icon rasteriser, clips ("Sound/<name>") by the
+    // synthesiser. Each module installs the maker of its kind of asset. Without a maker, a path
+    // whose JSON file exists gives a blank asset (a default T whose `path` names it); nullptr
+    // when there is nothing behind the path.
+    template <typename T>
+    using AssetMaker = std::function<std::shared_ptr<const T>(std::string_view path)>;
+    template <typename T>
+    void SetAssetMaker(AssetMaker<T> maker);
+    template <typename T>
+    std::shared_ptr<const T> LoadAsset(std::string_view path);
 
     void ClearCache();
 
   private:
     std::string root_;
     std::map<std::string, std::shared_ptr<const Template>, std::less<>> templates_;
-    std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> sprites_;
-    std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips_;
-    SpriteProvider spriteProvider_;
-    ClipProvider clipProvider_;
+    using AnyAsset = std::shared_ptr<const void>;
+    struct MadeAssets {
+        std::function<AnyAsset(std::string_view path)> make;
+        std::map<std::string, AnyAsset, std::less<>> cache;
+    };
+    std::map<std::type_index, MadeAssets> made_;
+    AnyAsset LoadAnyAsset(std::type_index type, std::string_view path,
+                          AnyAsset (*blank)(std::string_view path));
 };
+
+template <typename T>
+void Resources::SetAssetMaker(AssetMaker<T> maker) {
+    made_[std::type_index(typeid(T))].make = [maker = std::move(maker)](std::string_view path) {
+        return AnyAsset(maker(path));
+    };
+}
+
+template <typename T>
+std::shared_ptr<const T> Resources::LoadAsset(std::string_view path) {
+    auto blank = [](std::string_view named) {
+        auto asset = std::make_shared<T>();
+        asset->path = std::string(named);
+        return AnyAsset(std::move(asset));
+    };
+    return std::static_pointer_cast<const T>(LoadAnyAsset(std::type_index(typeid(T)), path, blank));
+}
 
 }  // namespace engine

@@ -27,13 +27,13 @@ bool ReadNode(const nlohmann::json& json, TemplateNode& node, std::string& error
         }
         node = included->RootNode();
     }
-    node.name = params::String(json, "name", node.name);
-    node.active = params::Bool(json, "active", node.active);
-    node.tag = params::String(json, "tag", node.tag);
-    node.layer = params::Int(json, "layer", node.layer);
-    node.position = params::Vector3(json, "position", node.position);
-    node.rotation = params::Vector3(json, "rotation", node.rotation);
-    node.scale = params::Vector3(json, "scale", node.scale);
+    params::Read(json, "name", node.name);
+    params::Read(json, "active", node.active);
+    params::Read(json, "tag", node.tag);
+    params::Read(json, "layer", node.layer);
+    params::Read(json, "position", node.position);
+    params::Read(json, "rotation", node.rotation);
+    params::Read(json, "scale", node.scale);
     if (auto it = json.find("components"); it != json.end()) {
         if (!it->is_array()) {
             error = "\"components\" of " + node.name + " is not a list";

@@ -20,11 +20,11 @@ struct TemplateNode {
     Vec3 position{0.0f};
     Vec3 rotation{0.0f};  // Euler degrees
     Vec3 scale{1.0f};
-    struct ComponentSpec {
+    struct ComponentDescription {
         std::string type;
         nlohmann::json params;
     };
-    std::vector<ComponentSpec> components;
+    std::vector<ComponentDescription> components;
     std::vector<TemplateNode> children;
 };
 

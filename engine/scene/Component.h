@@ -5,6 +5,13 @@ namespace engine {
 class Node;
 class Scene;
 
+// A family of components that a per-frame pass picks out of a node's components by comparing
+// one pointer instead of casting: the family's base class hands its kind to Component and
+// declares it as `kKind`. The kind names the family's base, never a subclass.
+struct ComponentKind {
+    const char* name;
+};
+
 // Behaviour attached to a node. The scene calls the hooks: OnCreate when added, OnEnable and
 // OnDisable as the component and its node's hierarchy turn on and off, Start before the first
 // Update, Update and LateUpdate once per frame while active and enabled, OnDestroy when removed.
@@ -19,9 +26,12 @@ class Component {
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
     bool IsDestroyed() const { return destroyed_; }
+    // The family's kind; nullptr for a component of no family.
+    const ComponentKind* Kind() const { return kind_; }
 
   protected:
     Component() = default;
+    explicit Component(const ComponentKind& kind) : kind_(&kind) {}
 
     virtual void OnCreate() {}
     virtual void OnEnable() {}
@@ -38,6 +48,7 @@ class Component {
     friend class Scene;
 
     Node* node_ = nullptr;
+    const ComponentKind* kind_ = nullptr;
     bool enabled_ = true;
     bool live_ = false;  // OnEnable has run without a matching OnDisable
     bool started_ = false;

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "engine/text/FontFace.h"
 
 namespace engine {
@@ -82,3 +83,9 @@ class FontLibrary final : public GlyphSource {
 };
 
 }  // namespace engine
+
+ENUM_NAMES(engine::FontStyle, {engine::FontStyle::Regular, "Regular"},
+           {engine::FontStyle::Bold, "Bold"});
+ENUM_NAMES(engine::CjkRegion, {engine::CjkRegion::SimplifiedChinese, "SimplifiedChinese"},
+           {engine::CjkRegion::TraditionalChinese, "TraditionalChinese"},
+           {engine::CjkRegion::Japanese, "Japanese"}, {engine::CjkRegion::Korean, "Korean"});

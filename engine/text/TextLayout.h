@@ -2,6 +2,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Math.h"
 #include "engine/text/FontLibrary.h"
 
@@ -61,3 +62,13 @@ TextLayoutResult LayoutTextBestFit(std::u32string_view text, const TextStyle& st
                                    float minSize, GlyphSource& glyphs);
 
 }  // namespace engine
+
+ENUM_NAMES(engine::TextAnchor, {engine::TextAnchor::UpperLeft, "UpperLeft"},
+           {engine::TextAnchor::UpperCenter, "UpperCenter"},
+           {engine::TextAnchor::UpperRight, "UpperRight"},
+           {engine::TextAnchor::MiddleLeft, "MiddleLeft"},
+           {engine::TextAnchor::MiddleCenter, "MiddleCenter"},
+           {engine::TextAnchor::MiddleRight, "MiddleRight"},
+           {engine::TextAnchor::LowerLeft, "LowerLeft"},
+           {engine::TextAnchor::LowerCenter, "LowerCenter"},
+           {engine::TextAnchor::LowerRight, "LowerRight"});

@@ -1,21 +1,8 @@
 #include "engine/tween/Ease.h"
 
-#include <array>
 #include <cmath>
-#include <utility>
 
 namespace engine {
-namespace {
-
-constexpr std::array<std::pair<Ease, std::string_view>, 5> kNames{{
-    {Ease::Linear, "Linear"},
-    {Ease::InExpo, "InExpo"},
-    {Ease::OutQuart, "OutQuart"},
-    {Ease::InOutQuad, "InOutQuad"},
-    {Ease::OutQuad, "OutQuad"},
-}};
-
-}  // namespace
 
 float Evaluate(Ease ease, float t) {
     if (t <= 0) return 0;
@@ -38,21 +25,6 @@ float Evaluate(Ease ease, float t) {
             return t * (2 - t);
     }
     return t;
-}
-
-std::string_view EaseName(Ease ease) {
-    for (const auto& [value, name] : kNames)
-        if (value == ease) return name;
-    return "Linear";
-}
-
-bool TryParseEase(std::string_view name, Ease& out) {
-    for (const auto& [value, known] : kNames)
-        if (known == name) {
-            out = value;
-            return true;
-        }
-    return false;
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-#include <string_view>
+#include "engine/core/EnumNames.h"
 
 namespace engine {
 
@@ -13,8 +13,8 @@ inline constexpr Ease kDefaultEase = Ease::OutQuad;
 // t outside [0, 1] is clamped.
 float Evaluate(Ease ease, float t);
 
-std::string_view EaseName(Ease ease);
-// Reads a name as EaseName writes it; false (and `out` untouched) when unknown.
-bool TryParseEase(std::string_view name, Ease& out);
-
 }  // namespace engine
+
+ENUM_NAMES(engine::Ease, {engine::Ease::Linear, "Linear"}, {engine::Ease::InExpo, "InExpo"},
+           {engine::Ease::OutQuart, "OutQuart"}, {engine::Ease::InOutQuad, "InOutQuad"},
+           {engine::Ease::OutQuad, "OutQuad"});

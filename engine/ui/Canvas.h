@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Math.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/scene/Component.h"
@@ -51,3 +52,9 @@ class Canvas : public Component {
 };
 
 }  // namespace engine::ui
+
+ENUM_NAMES(engine::ui::RenderMode, {engine::ui::RenderMode::ScreenSpaceOverlay, "Overlay"},
+           {engine::ui::RenderMode::WorldSpace, "World"});
+ENUM_NAMES(engine::ui::CanvasLayer, {engine::ui::CanvasLayer::Normal, "Normal"},
+           {engine::ui::CanvasLayer::Modal, "Modal"}, {engine::ui::CanvasLayer::Tips, "Tips"},
+           {engine::ui::CanvasLayer::System, "System"});

@@ -6,6 +6,9 @@ namespace engine::ui {
 // Fades a whole subtree (windows fade in and out) and can make it ignore taps.
 class CanvasGroup : public Component {
   public:
+    static constexpr ComponentKind kKind{"CanvasGroup"};
+    CanvasGroup() : Component(kKind) {}
+
     float alpha = 1.0f;
     // Buttons inside react to taps.
     bool interactable = true;

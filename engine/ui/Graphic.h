@@ -25,6 +25,8 @@ struct GraphicContext {
 // graphic that is a raycast target.
 class Graphic : public Component {
   public:
+    static constexpr ComponentKind kKind{"Graphic"};
+
     Vec4 color{1.0f};
     bool raycastTarget = true;
 
@@ -37,6 +39,9 @@ class Graphic : public Component {
     // Whether the quads are laid on whole texels from the rectangle's corner (text), so that the
     // corner is worth putting on a whole screen pixel.
     virtual bool SnapsToPixels() const { return false; }
+
+  protected:
+    Graphic() : Component(kKind) {}
 
   private:
     Vec4 tint_{1.0f};

@@ -15,7 +15,7 @@ void Image::SetSprite(std::string_view path) {
     }
     std::string full =
         path.substr(0, 6) == "Atlas/" ? std::string(path) : "Atlas/" + std::string(path);
-    sprite_ = Resources::Current().LoadSprite(full);
+    sprite_ = Resources::Current().LoadAsset<Sprite>(full);
 }
 
 void Image::SetFillAmount(float amount) {

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/core/EnumNames.h"
 #include "engine/resources/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ImageGeometry.h"
@@ -44,3 +45,7 @@ class Image : public Graphic {
 };
 
 }  // namespace engine::ui
+
+ENUM_NAMES(engine::ui::Image::Type, {engine::ui::Image::Type::Simple, "Simple"},
+           {engine::ui::Image::Type::Sliced, "Sliced"},
+           {engine::ui::Image::Type::Filled, "Filled"});

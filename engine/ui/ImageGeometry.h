@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine::ui {
@@ -34,3 +35,10 @@ void ClipQuads(std::vector<UIQuad>& quads, std::size_t first, const Vec4& box);
 float QuadArea(const std::vector<UIQuad>& quads);
 
 }  // namespace engine::ui
+
+ENUM_NAMES(engine::ui::FillMethod, {engine::ui::FillMethod::Horizontal, "Horizontal"},
+           {engine::ui::FillMethod::Vertical, "Vertical"},
+           {engine::ui::FillMethod::Radial360, "Radial360"});
+ENUM_NAMES(engine::ui::FillOrigin, {engine::ui::FillOrigin::Left, "Left"},
+           {engine::ui::FillOrigin::Right, "Right"}, {engine::ui::FillOrigin::Bottom, "Bottom"},
+           {engine::ui::FillOrigin::Top, "Top"});

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/text/TextLayout.h"
@@ -14,6 +15,8 @@ class RectTransform;
 // rectangle grows or shrinks to hold them along the direction of the layout (scroll contents).
 class LayoutGroup : public Component {
   public:
+    static constexpr ComponentKind kKind{"LayoutGroup"};
+
     Vec4 padding{0.0f};  // left, right, top, bottom
     TextAnchor childAlignment = TextAnchor::UpperLeft;
     bool fitContent = false;
@@ -22,6 +25,7 @@ class LayoutGroup : public Component {
     virtual void Arrange(RectTransform& self, Vec2 size) = 0;
 
   protected:
+    LayoutGroup() : Component(kKind) {}
     static std::vector<RectTransform*> LaidOutChildren(const RectTransform& self);
     // Puts a child's top-left corner at `topLeft` (from the group's top-left, y down positive).
     static void Place(RectTransform& child, Vec2 topLeft, Vec2 childSize, Vec2 groupSize,
@@ -70,3 +74,8 @@ class GridLayoutGroup : public LayoutGroup {
 };
 
 }  // namespace engine::ui
+
+ENUM_NAMES(engine::ui::GridLayoutGroup::Constraint,
+           {engine::ui::GridLayoutGroup::Constraint::Flexible, "Flexible"},
+           {engine::ui::GridLayoutGroup::Constraint::FixedColumnCount, "FixedColumnCount"},
+           {engine::ui::GridLayoutGroup::Constraint::FixedRowCount, "FixedRowCount"});

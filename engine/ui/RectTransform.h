@@ -14,6 +14,9 @@ namespace engine::ui {
 // anchored position is kept. Units are canvas units (750 across a screen canvas), y up.
 class RectTransform : public Component {
   public:
+    static constexpr ComponentKind kKind{"RectTransform"};
+    RectTransform() : Component(kKind) {}
+
     Vec2 anchorMin{0.5f};
     Vec2 anchorMax{0.5f};
     Vec2 pivot{0.5f};

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
@@ -71,3 +72,8 @@ class ScrollRect : public Component {
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
 
 }  // namespace engine::ui
+
+ENUM_NAMES(engine::ui::ScrollRect::MovementType,
+           {engine::ui::ScrollRect::MovementType::Unrestricted, "Unrestricted"},
+           {engine::ui::ScrollRect::MovementType::Elastic, "Elastic"},
+           {engine::ui::ScrollRect::MovementType::Clamped, "Clamped"});

@@ -1,6 +1,5 @@
 #include "engine/ui/UIComponentReaders.h"
 
-#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -26,55 +25,8 @@ namespace {
 
 using nlohmann::json;
 
-// Parameter readers that keep the current value as the default.
-void Read(const json& params, const char* key, float& value) {
-    value = params::Float(params, key, value);
-}
-void Read(const json& params, const char* key, int& value) {
-    value = params::Int(params, key, value);
-}
-void Read(const json& params, const char* key, bool& value) {
-    value = params::Bool(params, key, value);
-}
-void Read(const json& params, const char* key, std::string& value) {
-    value = params::String(params, key, value);
-}
-void Read(const json& params, const char* key, Vec2& value) {
-    value = params::Vector2(params, key, value);
-}
-void Read(const json& params, const char* key, Vec4& value) {
-    value = params::Vector4(params, key, value);
-}
-void ReadColor(const json& params, const char* key, Vec4& value) {
-    value = params::Color(params, key, value);
-}
-
-template <typename E>
-void ReadEnum(const json& params, const char* key, E& value,
-              std::initializer_list<std::pair<const char*, E>> names) {
-    auto it = params.find(key);
-    if (it == params.end() || !it->is_string()) return;
-    std::string name = it->get<std::string>();
-    for (const auto& [text, option] : names)
-        if (name == text) {
-            value = option;
-            return;
-        }
-    Log::Warning("Template parameter " + std::string(key) + " has no value \"" + name + "\"");
-}
-
-void ReadAlignment(const json& params, const char* key, TextAnchor& value) {
-    ReadEnum(params, key, value,
-             {{"UpperLeft", TextAnchor::UpperLeft},
-              {"UpperCenter", TextAnchor::UpperCenter},
-              {"UpperRight", TextAnchor::UpperRight},
-              {"MiddleLeft", TextAnchor::MiddleLeft},
-              {"MiddleCenter", TextAnchor::MiddleCenter},
-              {"MiddleRight", TextAnchor::MiddleRight},
-              {"LowerLeft", TextAnchor::LowerLeft},
-              {"LowerCenter", TextAnchor::LowerCenter},
-              {"LowerRight", TextAnchor::LowerRight}});
-}
+using params::Read;
+using params::ReadColor;
 
 void ReadGraphic(const json& params, Graphic& graphic) {
     ReadColor(params, "color", graphic.color);
@@ -102,13 +54,8 @@ std::unique_ptr<Component> MakeRectTransform(const json& params) {
 
 std::unique_ptr<Component> MakeCanvas(const json& params) {
     auto canvas = std::make_unique<Canvas>();
-    ReadEnum(params, "renderMode", canvas->renderMode,
-             {{"Overlay", RenderMode::ScreenSpaceOverlay}, {"World", RenderMode::WorldSpace}});
-    ReadEnum(params, "layer", canvas->layer,
-             {{"Normal", CanvasLayer::Normal},
-              {"Modal", CanvasLayer::Modal},
-              {"Tips", CanvasLayer::Tips},
-              {"System", CanvasLayer::System}});
+    Read(params, "renderMode", canvas->renderMode);
+    Read(params, "layer", canvas->layer);
     Read(params, "sortingOrder", canvas->sortingOrder);
     Read(params, "faceCamera", canvas->faceCamera);
     return canvas;
@@ -123,19 +70,9 @@ std::unique_ptr<Component> MakeImage(const json& params) {
         image->SetSprite(sprite);
         if (!image->GetSprite()) Log::Warning("Image sprite missing: " + sprite);
     }
-    ReadEnum(params, "imageType", image->type,
-             {{"Simple", Image::Type::Simple},
-              {"Sliced", Image::Type::Sliced},
-              {"Filled", Image::Type::Filled}});
-    ReadEnum(params, "fillMethod", image->fillMethod,
-             {{"Horizontal", FillMethod::Horizontal},
-              {"Vertical", FillMethod::Vertical},
-              {"Radial360", FillMethod::Radial360}});
-    ReadEnum(params, "fillOrigin", image->fillOrigin,
-             {{"Left", FillOrigin::Left},
-              {"Right", FillOrigin::Right},
-              {"Bottom", FillOrigin::Bottom},
-              {"Top", FillOrigin::Top}});
+    Read(params, "imageType", image->type);
+    Read(params, "fillMethod", image->fillMethod);
+    Read(params, "fillOrigin", image->fillOrigin);
     float fill = 1.0f;
     Read(params, "fillAmount", fill);
     image->SetFillAmount(fill);
@@ -152,9 +89,8 @@ std::unique_ptr<Component> MakeText(const json& params) {
     Read(params, "text", content);
     text->SetText(content);
     Read(params, "fontSize", text->fontSize);
-    ReadEnum(params, "fontStyle", text->fontStyle,
-             {{"Regular", FontStyle::Regular}, {"Bold", FontStyle::Bold}});
-    ReadAlignment(params, "alignment", text->alignment);
+    Read(params, "fontStyle", text->fontStyle);
+    Read(params, "alignment", text->alignment);
     Read(params, "wrap", text->wrap);
     Read(params, "truncate", text->truncate);
     Read(params, "lineSpacing", text->lineSpacing);
@@ -162,11 +98,7 @@ std::unique_ptr<Component> MakeText(const json& params) {
     Read(params, "minFontSize", text->minFontSize);
     if (params.contains("region")) {
         CjkRegion region = CjkRegion::SimplifiedChinese;
-        ReadEnum(params, "region", region,
-                 {{"SimplifiedChinese", CjkRegion::SimplifiedChinese},
-                  {"TraditionalChinese", CjkRegion::TraditionalChinese},
-                  {"Japanese", CjkRegion::Japanese},
-                  {"Korean", CjkRegion::Korean}});
+        Read(params, "region", region);
         text->region = region;
     }
     if (auto outline = params.find("outline"); outline != params.end() && outline->is_object()) {
@@ -205,7 +137,7 @@ std::unique_ptr<Component> MakeCanvasGroup(const json& params) {
 
 void ReadLayout(const json& params, LayoutGroup& layout) {
     Read(params, "padding", layout.padding);
-    ReadAlignment(params, "childAlignment", layout.childAlignment);
+    Read(params, "childAlignment", layout.childAlignment);
     Read(params, "fitContent", layout.fitContent);
 }
 
@@ -223,10 +155,7 @@ std::unique_ptr<Component> MakeGridLayout(const json& params) {
     ReadLayout(params, *grid);
     Read(params, "cellSize", grid->cellSize);
     Read(params, "spacing", grid->spacing);
-    ReadEnum(params, "constraint", grid->constraint,
-             {{"Flexible", GridLayoutGroup::Constraint::Flexible},
-              {"FixedColumnCount", GridLayoutGroup::Constraint::FixedColumnCount},
-              {"FixedRowCount", GridLayoutGroup::Constraint::FixedRowCount}});
+    Read(params, "constraint", grid->constraint);
     Read(params, "constraintCount", grid->constraintCount);
     return grid;
 }
@@ -237,10 +166,7 @@ std::unique_ptr<Component> MakeScrollRect(const json& params) {
     Read(params, "viewport", scroll->viewportPath);
     Read(params, "horizontal", scroll->horizontal);
     Read(params, "vertical", scroll->vertical);
-    ReadEnum(params, "movementType", scroll->movementType,
-             {{"Unrestricted", ScrollRect::MovementType::Unrestricted},
-              {"Elastic", ScrollRect::MovementType::Elastic},
-              {"Clamped", ScrollRect::MovementType::Clamped}});
+    Read(params, "movementType", scroll->movementType);
     Read(params, "elasticity", scroll->elasticity);
     Read(params, "inertia", scroll->inertia);
     Read(params, "decelerationRate", scroll->decelerationRate);

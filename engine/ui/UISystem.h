@@ -4,24 +4,16 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/DrawList2D.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/UIBatcher.h"
-
-namespace engine {
-class Component;
-class Node;
-}  // namespace engine
+#include "engine/ui/UIDrawLists.h"
+#include "engine/ui/UILayout.h"
+#include "engine/ui/UIPointer.h"
 
 namespace engine::ui {
 
-class Button;
-class Canvas;
-class RectTransform;
-class ScrollRect;
-
-// The interface pass: walks every canvas, lays rectangles out (anchors, layout groups), fills
-// each canvas's draw list and remembers where every raycast-target graphic landed, for taps.
-// Runs lazily: the renderer's collectors draw once a frame, taps lay out when they need to.
+// The interface pass, run lazily once a frame: the layout (UILayout) places every canvas's
+// rectangles and graphics, the hit records (UIPointer) follow each layout, and the draw lists
+// (UIDrawLists) are filled when the renderer's collectors ask for them. Taps lay out without
+// drawing when they come first.
 class UISystem {
   public:
     static UISystem& Instance();
@@ -34,22 +26,19 @@ class UISystem {
     void CollectWorld(const Mat4& viewProjection, std::uint32_t layerMask,
                       std::vector<const DrawList2D*>& out);
 
-    struct Hit {
-        Node* node = nullptr;
-        Graphic* graphic = nullptr;
-        bool interactable = false;
-    };
-    // The topmost raycast-target graphic under a screen point (pixels, origin bottom left):
-    // screen canvases front to back, then world canvases through the cameras that draw them.
+    using Hit = UIPointer::Hit;
+    // The topmost raycast-target graphic under a screen point (pixels, origin bottom left).
     Hit Raycast(Vec2 screen);
     bool HitsUI(Vec2 screen) { return Raycast(screen).graphic != nullptr; }
     // A screen point in a rectangle's own units (on its plane, for world canvases).
-    bool ScreenToLocal(const RectTransform& rect, Vec2 screen, Vec2& local) const;
+    bool ScreenToLocal(const RectTransform& rect, Vec2 screen, Vec2& local) const {
+        return UIPointer::ScreenToLocal(rect, screen, local);
+    }
 
     // Presses, clicks and drags of the primary pointer; before the scene steps.
     void ProcessPointer();
     // A button or scroll view going away stops taking pointer events.
-    void Forget(const Component* component);
+    void Forget(const Component* component) { pointer_.Forget(component); }
     void Reset();
 
     // Figures of the last pass, for benchmarks.
@@ -59,52 +48,17 @@ class UISystem {
     };
     const Stats& LastStats() const { return stats_; }
 
-    // Pointer travel (canvas units) after which a press on a scroll view becomes a drag.
-    static constexpr float kDragThreshold = 10.0f;
-
   private:
     UISystem() = default;
-    struct HitRecord {
-        Vec3 corners[4];
-        bool world = false;
-        std::uint32_t layerBit = 0;
-        bool clipped = false;
-        Vec4 clip{0.0f};
-        Node* node = nullptr;
-        Graphic* graphic = nullptr;
-        bool interactable = true;
-    };
-    struct VisitState {
-        Canvas* canvas = nullptr;
-        bool world = false;
-        float alpha = 1;
-        bool interactable = true;
-        bool blocksRaycasts = true;
-        bool clipped = false;
-        Vec4 clip{0.0f};  // left, bottom, right, top in screen pixels
-        float pixelsPerUnit = 1;
-    };
-    void Visit(Node& node, bool isRoot, Vec2 parentSize, Vec2 parentPivot, const Mat4& parentMatrix,
-               VisitState state);
-    void Emit(const Mat4& matrix, const Vec4& tint, const VisitState& state,
-              const Vec2* snapCorner);
     void EnsureLaidOut();
     void EnsureDrawn();
-    bool Contains(const HitRecord& record, Vec2 screen) const;
 
-    std::vector<Canvas*> overlay_, world_;
-    std::vector<HitRecord> hits_;
-    std::vector<UIQuad> scratch_;
-    UIBatcher batcher_;
-    bool buildMeshes_ = false;
+    UILayout layout_;
+    UIDrawLists drawLists_;
+    UIPointer pointer_;
     long long laidOutFrame_ = -1;
     long long drawnFrame_ = -1;
     Stats stats_;
-
-    Button* pressed_ = nullptr;
-    ScrollRect* scroll_ = nullptr;
-    bool dragging_ = false;
-    Vec2 pressPosition_{0.0f};
 };
 
 }  // namespace engine::ui

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/EnumNames.h"
+#include "engine/core/EnumNames.h"
 
 // State of a world or a line. WaitUnlock is the next one to buy, shown with its price.
 enum class UnlockState { Lock = 0, WaitUnlock = 1, Unlock = 2 };

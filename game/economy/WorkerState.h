@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/EnumNames.h"
+#include "engine/core/EnumNames.h"
 
 // The worker's state machine. Idle is declared and never entered.
 enum class WorkerState {

@@ -2,17 +2,18 @@
 
 #include <typeinfo>
 
+#include "engine/core/Culture.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
 
 namespace table_cells {
 
 bool TryParseBool(std::string_view text, bool& out) {
-    if (enum_names_detail::EqualsIgnoreCase(text, "true")) {
+    if (engine::culture::EqualsIgnoreCase(text, "true")) {
         out = true;
         return true;
     }
-    if (enum_names_detail::EqualsIgnoreCase(text, "false")) {
+    if (engine::culture::EqualsIgnoreCase(text, "false")) {
         out = false;
         return true;
     }

@@ -2,8 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/EnumNames.h"
 #include "refdata/RefTable.h"
-#include "shell/EnumNames.h"
 
 // Timed income boosts; each kind's name states its factor.
 enum class BoostType {

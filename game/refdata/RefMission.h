@@ -2,9 +2,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/EnumNames.h"
 #include "refdata/RefTable.h"
 #include "refdata/RewardType.h"
-#include "shell/EnumNames.h"
 #include "shell/SendEnums.h"
 
 // Whether a mission counts over all worlds or one.

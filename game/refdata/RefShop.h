@@ -2,8 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/EnumNames.h"
 #include "refdata/RefTable.h"
-#include "shell/EnumNames.h"
 
 // How a shop item is paid for.
 enum class UnLockType { None = 0, Gold = 1, Task = 2, Diamond = 3 };

@@ -2,8 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/EnumNames.h"
 #include "refdata/RefTable.h"
-#include "shell/EnumNames.h"
 
 // What a gift tip gives.
 enum class TipGiftType { None = 0, Cash = 1, GoldProduct = 2 };

@@ -2,8 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/EnumNames.h"
 #include "refdata/RefTable.h"
-#include "shell/EnumNames.h"
 
 // The feature a guide tip points to.
 enum class TipGuideType {

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/EnumNames.h"
+#include "engine/core/EnumNames.h"
 
 // Research kinds: common research is bought with gold per world, epic with diamonds for all.
 enum class UpgradeType { Common = 0, Epic = 1 };

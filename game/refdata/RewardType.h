@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/EnumNames.h"
+#include "engine/core/EnumNames.h"
 
 // What a mission, spin slot or sign-in day pays.
 enum class RewardType { Coin = 0, Item = 1, Diamond = 2 };

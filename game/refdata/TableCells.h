@@ -4,7 +4,7 @@
 #include <type_traits>
 
 #include "engine/core/Culture.h"
-#include "shell/EnumNames.h"
+#include "engine/core/EnumNames.h"
 
 // Conversions of cell texts, shared by the row getters.
 namespace table_cells {

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/EnumNames.h"
+#include "engine/core/EnumNames.h"
 
 // Which side of the deck an upgrade line improves.
 enum class UsingType { Runway = 0, Worker = 1 };

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/EnumNames.h"
+#include "engine/core/EnumNames.h"
 
 // Battle is normal play on the carrier deck.
 enum class GameState { None = 0, Loading = 1, Main = 2, Battle = 3, GameOver = 4 };

@@ -36,14 +36,14 @@ std::shared_ptr<const engine::Template> LocalAssetMgr::Load_UIPrefab(const std::
 std::shared_ptr<const engine::Sprite> LocalAssetMgr::Load_UISprite(const std::string& atlas,
                                                                    const std::string& name) {
     std::string path = "Atlas/" + atlas + "/" + name;
-    auto sprite = engine::Resources::Current().LoadSprite(path);
+    auto sprite = engine::Resources::Current().LoadAsset<engine::Sprite>(path);
     if (!sprite) engine::Log::Error("Load_UISprite: sprite = " + path + ", failed!");
     return sprite;
 }
 
 std::shared_ptr<const engine::AudioClip> LocalAssetMgr::Load_Music(const std::string& name) {
     std::string path = std::string(basic_music) + name;
-    auto clip = engine::Resources::Current().LoadClip(path);
+    auto clip = engine::Resources::Current().LoadAsset<engine::AudioClip>(path);
     if (!clip) engine::Log::Error("Failed Load_Music from " + path);
     return clip;
 }

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
-#include "shell/EnumNames.h"
 
 // The game's only door to the preference store. Values are written into the store's memory at
 // once and reach the disk on SaveAll / SaveData. Bools are the integers 1 and 0, enumerations their

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/EnumNames.h"
+#include "engine/core/EnumNames.h"
 
 // Enumerations the bus carries as message arguments.
 enum class ADType { Speed = 0, DoubleGain = 1 };

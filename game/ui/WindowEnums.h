@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/EnumNames.h"
+#include "engine/core/EnumNames.h"
 
 // The layer a window is drawn in, back to front.
 enum class WindowType { Normal = 0, Modal = 1, Tips = 2, System = 3 };

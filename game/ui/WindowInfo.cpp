@@ -1,35 +1,20 @@
 #include "ui/WindowInfo.h"
 
-#include <string>
-
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
 #include "engine/resources/JsonParams.h"
 
-namespace {
-
-template <typename E>
-void ReadEnum(const nlohmann::json& params, const char* key, E& value) {
-    std::string name = engine::params::String(params, key, EnumName(value));
-    if (!TryParseEnum(name, value))
-        engine::Log::Warning("WindowInfo parameter " + std::string(key) + " has no value \"" +
-                             name + "\"");
-}
-
-}  // namespace
-
 std::unique_ptr<engine::Component> WindowInfo::FromParams(const nlohmann::json& params) {
-    namespace p = engine::params;
+    using engine::params::Read;
     auto info = std::make_unique<WindowInfo>();
-    ReadEnum(params, "windowType", info->windowType);
-    ReadEnum(params, "openAnimType", info->openAnimType);
-    ReadEnum(params, "closeAnimType", info->closeAnimType);
-    info->animTime = p::Float(params, "animTime", info->animTime);
-    info->closeOnEmpty = p::Bool(params, "closeOnEmpty", info->closeOnEmpty);
-    info->mask = p::Bool(params, "mask", info->mask);
-    info->defaultPos = p::Vector3(params, "defaultPos", info->defaultPos);
-    info->openPos = p::Vector3(params, "openPos", info->openPos);
-    info->group = p::Int(params, "group", info->group);
+    Read(params, "windowType", info->windowType);
+    Read(params, "openAnimType", info->openAnimType);
+    Read(params, "closeAnimType", info->closeAnimType);
+    Read(params, "animTime", info->animTime);
+    Read(params, "closeOnEmpty", info->closeOnEmpty);
+    Read(params, "mask", info->mask);
+    Read(params, "defaultPos", info->defaultPos);
+    Read(params, "openPos", info->openPos);
+    Read(params, "group", info->group);
     return info;
 }

@@ -3,25 +3,13 @@
 #include "boot/GameStart.h"
 #include "shell/Singleton.h"
 
-EngineFixture::EngineFixture() : assetsDir_(FLIGHTDECK_ASSETS_DIR) {
-    engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
-    engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{assetsDir_, saveDir_.Path()});
-}
-
 EngineFixture::~EngineFixture() {
-    engine_.reset();
-    Singletons::Reset();
+    StopEngine();
 }
 
-void EngineFixture::RestartEngine() {
+void EngineFixture::StopEngine() {
     engine_.reset();
     Singletons::Reset();
-    engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{assetsDir_, saveDir_.Path()});
-}
-
-void EngineFixture::RunFrames(int frames, float step) {
-    for (int i = 0; i < frames; ++i)
-        engine_->Frame(step);
 }
 
 GameFixture::GameFixture() {

@@ -1,32 +1,12 @@
 #pragma once
-#include <memory>
-#include <string>
+#include "support/EngineOnlyFixture.h"
 
-#include <gtest/gtest.h>
-
-#include "engine/app/Engine.h"
-#include "engine/core/Log.h"
-#include "support/TempDir.h"
-
-// An engine with its own save folder and the game's assets. Singletons are torn down after each
-// test so that a case never sees the state of another.
-class EngineFixture : public ::testing::Test {
+// An engine for the game's code: the game's singletons are torn down with each engine, so that
+// a test never sees the state of another and a restart starts them afresh.
+class EngineFixture : public EngineOnlyFixture {
   protected:
-    EngineFixture();
     ~EngineFixture() override;
-
-    // A new engine over the same save folder, as a restart would see it.
-    void RestartEngine();
-    // Frames of 1/60 s.
-    void RunFrames(int frames, float step = 1.0f / 60.0f);
-
-    engine::Engine& GetEngine() { return *engine_; }
-    engine::Scene& GetScene() { return engine_->GetScene(); }
-    const std::string& SaveDir() const { return saveDir_.Path(); }
-
-    std::string assetsDir_;
-    TempDir saveDir_;
-    std::unique_ptr<engine::Engine> engine_;
+    void StopEngine() override;
 };
 
 // The whole game started and its first frame run.

@@ -6,8 +6,8 @@
 // clang-format off
 // The web compiler's OpenAL keeps its WebAudio contexts in AL.contexts. Some browsers only count
 // the end of a touch as a gesture, so the listeners stay until every context runs.
-EM_JS(void, flightdeck_start_audio_on_gesture, (), {
-    if (typeof AL === "undefined" || Module.flightdeckAudioUnlock) return;
+EM_JS(void, engine_start_audio_on_gesture, (), {
+    if (typeof AL === "undefined" || Module.engineAudioUnlock) return;
     var events = [ "touchend", "touchstart", "mousedown", "pointerup", "keydown" ];
     var unlock = function() {
         var running = true;
@@ -20,11 +20,11 @@ EM_JS(void, flightdeck_start_audio_on_gesture, (), {
         if (!running) return;
         events.forEach(function(name) { document.removeEventListener(name, unlock, true); });
     };
-    Module.flightdeckAudioUnlock = unlock;
+    Module.engineAudioUnlock = unlock;
     events.forEach(function(name) { document.addEventListener(name, unlock, true); });
 });
 
-EM_JS(void, flightdeck_vibrate_briefly, (), {
+EM_JS(void, engine_vibrate_briefly, (), {
     if (typeof navigator !== "undefined" && navigator.vibrate) navigator.vibrate(10);
 });
 // clang-format on
@@ -34,10 +34,10 @@ namespace engine {
 
 #ifdef __EMSCRIPTEN__
 void StartAudioOnFirstGesture() {
-    flightdeck_start_audio_on_gesture();
+    engine_start_audio_on_gesture();
 }
 void VibrateBriefly() {
-    flightdeck_vibrate_briefly();
+    engine_vibrate_briefly();
 }
 #else
 void StartAudioOnFirstGesture() {}

@@ -44,7 +44,7 @@ class OnePoleLowPass {
 
 }  // namespace
 
-void ApplyEcho(const EchoSpec& echo, int delaySamples, int sampleRate, bool circular,
+void ApplyEcho(const EchoSettings& echo, int delaySamples, int sampleRate, bool circular,
                std::vector<float>& samples) {
     if (echo.mix <= 0 || delaySamples <= 0 || samples.empty()) return;
     // Repeats until they fall below -60 dB.

@@ -44,7 +44,7 @@ void AddVoice(const Instrument& instrument, double freq, std::uint32_t seed, int
                 out[i] += oscillator.Next(step);
             continue;
         }
-        const FmSpec& desc = instrument.fm;
+        const FmSettings& desc = instrument.fm;
         double index = at < fmSamples ? desc.index + (desc.indexEnd - desc.index) * (at / fmSamples)
                                       : desc.indexEnd;
         double depth = index / kTwoPi;
@@ -87,7 +87,7 @@ void RenderNote(const Instrument& instrument, const std::vector<float>& freqs,
             AddVoice(instrument, freq * std::exp2(offset / 12.0), voiceSeed++, sampleRate, out);
     }
 
-    const FilterSpec& desc = instrument.filter;
+    const FilterSettings& desc = instrument.filter;
     if (desc.type != FilterType::None) {
         VoiceFilter filter(desc.type, desc.resonance, sampleRate);
         const double endCutoff = desc.cutoffEnd > 0 ? desc.cutoffEnd : desc.cutoff;

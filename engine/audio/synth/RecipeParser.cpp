@@ -116,7 +116,7 @@ class ObjectReader {
     std::set<std::string> used_;
 };
 
-void ReadFilter(const Json& json, const std::string& where, FilterSpec& filter,
+void ReadFilter(const Json& json, const std::string& where, FilterSettings& filter,
                 std::string& error) {
     ObjectReader reader(json, where, error);
     if (reader.Ok() && !json.contains("type")) reader.Fail(reader.Name("type") + " is missing");
@@ -131,7 +131,7 @@ void ReadFilter(const Json& json, const std::string& where, FilterSpec& filter,
     reader.Finish();
 }
 
-void ReadFm(const Json& json, const std::string& where, FmSpec& fm, std::string& error) {
+void ReadFm(const Json& json, const std::string& where, FmSettings& fm, std::string& error) {
     ObjectReader reader(json, where, error);
     reader.Number("ratio", 0, 16, fm.ratio);
     reader.Number("index", 0, 20, fm.index);
@@ -141,7 +141,7 @@ void ReadFm(const Json& json, const std::string& where, FmSpec& fm, std::string&
     reader.Finish();
 }
 
-void ReadVibrato(const Json& json, const std::string& where, VibratoSpec& vibrato,
+void ReadVibrato(const Json& json, const std::string& where, VibratoSettings& vibrato,
                  std::string& error) {
     ObjectReader reader(json, where, error);
     reader.Number("rate", 0, 20, vibrato.rate);
@@ -263,7 +263,7 @@ void ReadTrack(const Json& json, const std::string& where, SoundRecipe& recipe, 
     if (seconds > kMaxClipSeconds) error = where + " is longer than the longest clip";
 }
 
-void ReadEcho(const Json& json, EchoSpec& echo, std::string& error) {
+void ReadEcho(const Json& json, EchoSettings& echo, std::string& error) {
     ObjectReader reader(json, "echo", error);
     reader.Number("delay", 0.001, 16, echo.delayBeats);
     reader.Number("feedback", 0, 0.9, echo.feedback);

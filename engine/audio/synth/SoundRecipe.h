@@ -8,7 +8,7 @@ namespace engine::synth {
 enum class Waveform { Sine, Triangle, Square, Saw, Noise };
 enum class FilterType { None, LowPass, HighPass, BandPass };
 
-struct FilterSpec {
+struct FilterSettings {
     FilterType type = FilterType::None;
     float cutoff = 8000;     // Hz at the start of a note
     float cutoffEnd = 0;     // Hz at the end of the note; 0 keeps `cutoff`
@@ -17,14 +17,14 @@ struct FilterSpec {
 
 // Phase modulation by a sine at `ratio` times the note's pitch; the depth goes from `index`
 // to `indexEnd` over `time` seconds, which gives bells and mallets their bright start.
-struct FmSpec {
+struct FmSettings {
     float ratio = 0;  // 0: no modulation
     float index = 0;
     float indexEnd = 0;
     float time = 0.3f;
 };
 
-struct VibratoSpec {
+struct VibratoSettings {
     float rate = 0;   // Hz
     float depth = 0;  // semitones
 };
@@ -43,9 +43,9 @@ struct Instrument {
     float sustain = 0.7f;
     float release = 0.1f;
     float gate = 1;  // share of a note's written length held before the release
-    FilterSpec filter;
-    FmSpec fm;
-    VibratoSpec vibrato;
+    FilterSettings filter;
+    FmSettings fm;
+    VibratoSettings vibrato;
     std::vector<Instrument> layers;  // when present, each layer plays every note instead
 };
 
@@ -66,7 +66,7 @@ struct Track {
 };
 
 // Feedback echo over the whole mix; the repeats lose their highs on the way.
-struct EchoSpec {
+struct EchoSettings {
     double delayBeats = 0;
     float feedback = 0;
     float mix = 0;
@@ -85,7 +85,7 @@ struct SoundRecipe {
     std::vector<std::string> instrumentNames;
     std::vector<Instrument> instruments;
     std::vector<Track> tracks;
-    EchoSpec echo;
+    EchoSettings echo;
 
     double SecondsPerBeat() const { return 60.0 / tempo; }
     double LoopSeconds() const { return bars * beatsPerBar * SecondsPerBeat(); }

@@ -5,8 +5,8 @@
 
 #include "engine/app/Display.h"
 #include "engine/app/Engine.h"
-#include "engine/app/Screen.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 
 namespace engine {

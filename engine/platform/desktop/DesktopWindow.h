@@ -11,7 +11,7 @@ struct WindowOptions {
     // Phone-shaped by default: 9:19.5.
     int width = 390;
     int height = 845;
-    std::string title = "Flightdeck";
+    std::string title;
 };
 
 // The game window on the desktop: an OpenGL ES 3.0 context, mouse and wheel into Input, its

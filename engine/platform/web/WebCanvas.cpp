@@ -3,8 +3,8 @@
 #include <emscripten/html5.h>
 
 #include "engine/app/Engine.h"
-#include "engine/app/Screen.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SynthesizedClips.h"
 #include "engine/core/Files.h"
-#include "support/GameFixture.h"
+#include "support/EngineOnlyFixture.h"
 
 using engine::Audio;
 using engine::AudioCall;
@@ -142,19 +142,19 @@ TEST_F(AudioPlayback, LightTapIsRecorded) {
     EXPECT_EQ(recorder_->CallsOf(AudioCall::Kind::LightTap).size(), 2u);
 }
 
-using AudioModuleTest = EngineFixture;
+using AudioModuleTest = EngineOnlyFixture;
 
 // The engine makes clips from the recipes and runs the fades in its frames.
 TEST_F(AudioModuleTest, EngineSynthesisesClipsAndStepsFades) {
     auto& resources = GetEngine().GetResources();
-    auto click = resources.LoadClip("Sound/click");
+    auto click = resources.LoadAsset<engine::AudioClip>("Sound/click");
     ASSERT_NE(click, nullptr);
     EXPECT_GT(click->Samples().size(), 100u);
-    EXPECT_EQ(resources.LoadClip("Sound/click"), click);  // made once
-    EXPECT_EQ(resources.LoadClip("Sound/nothing"), nullptr);
+    EXPECT_EQ(resources.LoadAsset<engine::AudioClip>("Sound/click"), click);  // made once
+    EXPECT_EQ(resources.LoadAsset<engine::AudioClip>("Sound/nothing"), nullptr);
 
     auto& music = Audio::Music();
-    music.SetClip(resources.LoadClip("Sound/BGM_idle"));
+    music.SetClip(resources.LoadAsset<engine::AudioClip>("Sound/BGM_idle"));
     music.SetVolume(0);
     music.FadeVolume(1, 0.5f);
     RunFrames(15);  // a quarter of a second

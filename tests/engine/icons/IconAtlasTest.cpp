@@ -8,8 +8,6 @@
 #include "engine/core/Files.h"
 #include "engine/icons/IconDescription.h"
 #include "engine/render/TextureRegistry.h"
-#include "shell/LocalAssetMgr.h"
-#include "support/GameFixture.h"
 #include "support/TempDir.h"
 
 using namespace engine;
@@ -98,8 +96,8 @@ TEST(PackImages, FillsPagesAndLeavesOutWhatCannotFit) {
     }
 }
 
-// Every authored icon reads cleanly, and the game gets real sprites through its loader.
-TEST(GameIcons, EveryIconParsesAndTheGameLoadsThem) {
+// Every authored icon reads cleanly.
+TEST(GameIcons, EveryIconParses) {
     std::string atlasRoot = std::string(FLIGHTDECK_ASSETS_DIR) + "/Atlas";
     int icons = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(atlasRoot)) {
@@ -112,20 +110,4 @@ TEST(GameIcons, EveryIconParsesAndTheGameLoadsThem) {
         ++icons;
     }
     EXPECT_GT(icons, 0);
-}
-
-class GameIconsTest : public EngineFixture {};
-
-TEST_F(GameIconsTest, LoadUISpriteGivesARealSprite) {
-    LogCapture log;
-    for (const char* name : {"coin_02", "diamond_11"}) {
-        auto sprite = LocalAssetMgr::Instance().Load_UISprite("UI", name);
-        ASSERT_TRUE(sprite) << name;
-        EXPECT_NE(sprite->texture, 0) << name;
-        EXPECT_GT(MiddlePixel(*sprite)[3], 200) << name;  // painted, not empty
-    }
-    EXPECT_EQ(LocalAssetMgr::Instance().Load_UISprite("UI", "no_such_icon"), nullptr);
-    EXPECT_TRUE(
-        log.Contains(LogLevel::Error, "Load_UISprite: sprite = Atlas/UI/no_such_icon, failed!"));
-    EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }

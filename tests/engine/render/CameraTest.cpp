@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/scene/Scene.h"
 
 using engine::Camera;

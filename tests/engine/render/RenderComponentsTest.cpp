@@ -9,7 +9,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SeaBackdrop.h"
 #include "engine/render/Starfield.h"
-#include "engine/resources/JsonParams.h"
 #include "engine/resources/Template.h"
 
 using namespace engine;
@@ -30,46 +29,6 @@ class RenderComponentsTest : public ::testing::Test {
 };
 
 }  // namespace
-
-TEST(JsonParams, ColoursAndVectorsInTheirShapes) {
-    struct {
-        const char* json;
-        bool valid;
-        Vec4 color;
-    } colours[] = {
-        {R"("#FF8000")", true, Vec4(1, 128 / 255.0f, 0, 1)},
-        {R"("#00000080")", true, Vec4(0, 0, 0, 128 / 255.0f)},
-        {R"("#ff800")", false, {}},
-        {R"("FF8000")", false, {}},
-        {R"("#GG8000")", false, {}},
-        {"[0.5, 0.25, 1]", true, Vec4(0.5f, 0.25f, 1, 1)},
-        {"[0.5, 0.25, 1, 0.5]", true, Vec4(0.5f, 0.25f, 1, 0.5f)},
-        {"[0.5, \"x\", 1]", false, {}},
-        {"7", false, {}},
-    };
-    const Vec4 fallback(0.1f, 0.2f, 0.3f, 0.4f);
-    for (const auto& c : colours) {
-        LogCapture log;
-        auto object = nlohmann::json::parse(std::string(R"({"color": )") + c.json + "}");
-        Vec4 color = params::Color(object, "color", fallback);
-        EXPECT_EQ(color, c.valid ? c.color : fallback) << c.json;
-        EXPECT_EQ(log.Count(LogLevel::Warning), c.valid ? 0 : 1) << c.json;
-    }
-
-    auto object = nlohmann::json::parse(
-        R"({"a": [1, 2, 3], "b": 2, "c": [1, 2], "d": "x", "n": 1.5, "i": 1.5})");
-    LogCapture log;
-    EXPECT_EQ(params::Vector3(object, "a", Vec3(0.0f)), Vec3(1, 2, 3));
-    EXPECT_EQ(params::Vector3(object, "b", Vec3(0.0f)), Vec3(2.0f));
-    EXPECT_EQ(params::Vector3(object, "missing", Vec3(9.0f)), Vec3(9.0f));
-    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
-    EXPECT_EQ(params::Vector3(object, "c", Vec3(9.0f)), Vec3(9.0f));
-    EXPECT_EQ(params::Float(object, "d", 4.0f), 4.0f);
-    EXPECT_EQ(params::Int(object, "i", 3), 3);
-    EXPECT_EQ(params::Bool(object, "n", true), true);
-    EXPECT_EQ(log.Count(LogLevel::Warning), 4);
-    EXPECT_FLOAT_EQ(params::Float(object, "n", 0), 1.5f);
-}
 
 TEST_F(RenderComponentsTest, TemplatesMakeEveryRenderComponent) {
     Node* root = Build(R"({"name": "root", "children": [

@@ -27,12 +27,12 @@ TEST(Ease, KnownPoints) {
     };
     for (const auto& c : cases)
         EXPECT_NEAR(engine::Evaluate(c.ease, c.t), c.expected, 1e-6f)
-            << engine::EaseName(c.ease) << " at " << c.t;
+            << engine::EnumName(c.ease) << " at " << c.t;
 }
 
 TEST(Ease, EndsAreExactClampedAndTheCurvesNeverGoBack) {
     for (Ease ease : kAll) {
-        SCOPED_TRACE(std::string(engine::EaseName(ease)));
+        SCOPED_TRACE(engine::EnumName(ease));
         EXPECT_EQ(engine::Evaluate(ease, 0.0f), 0.0f);
         EXPECT_EQ(engine::Evaluate(ease, 1.0f), 1.0f);
         EXPECT_EQ(engine::Evaluate(ease, -3.0f), 0.0f);
@@ -49,12 +49,12 @@ TEST(Ease, EndsAreExactClampedAndTheCurvesNeverGoBack) {
 TEST(Ease, NamesRoundTripAndUnknownNamesAreRefused) {
     for (Ease ease : kAll) {
         Ease parsed = Ease::Linear;
-        ASSERT_TRUE(engine::TryParseEase(engine::EaseName(ease), parsed));
+        ASSERT_TRUE(engine::TryParseEnum(engine::EnumName(ease), parsed));
         EXPECT_EQ(parsed, ease);
     }
     Ease untouched = Ease::OutQuart;
-    EXPECT_FALSE(engine::TryParseEase("outquad", untouched));
-    EXPECT_FALSE(engine::TryParseEase("", untouched));
+    EXPECT_FALSE(engine::TryParseEnum("outquad", untouched));
+    EXPECT_FALSE(engine::TryParseEnum("", untouched));
     EXPECT_EQ(untouched, Ease::OutQuart);
     EXPECT_EQ(engine::kDefaultEase, Ease::OutQuad);
 }

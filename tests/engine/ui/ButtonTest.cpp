@@ -7,12 +7,12 @@
 
 #include "UIFrames.h"
 #include "UITestNodes.h"
-#include "engine/app/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIEventSystem.h"
-#include "support/GameFixture.h"
+#include "support/EngineOnlyFixture.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -162,7 +162,7 @@ TEST(ClickEvent, ListenersAreAddedAndRemovedByIdOrByOwnerAndMethod) {
 
 namespace {
 
-class InterfaceInEngineTest : public EngineFixture {};
+class InterfaceInEngineTest : public EngineOnlyFixture {};
 
 }  // namespace
 

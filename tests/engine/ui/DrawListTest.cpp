@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "UITestNodes.h"
-#include "engine/app/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/text/GlyphCache.h"
@@ -162,4 +162,28 @@ TEST_F(DrawListTest, TextIsRasterisedAtTheScreensDensity) {
             EXPECT_NEAR(pixel.y, std::round(pixel.y), 0.02f) << ratio;
         }
     }
+}
+
+TEST_F(DrawListTest, ANodeDrawsAllItsEnabledGraphicsInOrder) {
+    Node* canvas = MakeCanvas(scene, "Canvas");
+    Node* node = MakeRect(scene, "Stack", canvas, {});
+    std::vector<ui::Image*> images;
+    for (int i = 0; i < 7; ++i) {
+        images.push_back(node->AddComponent<ui::Image>());
+        images.back()->color = Vec4(0.1f * static_cast<float>(i + 1), 0, 0, 1);
+    }
+    images[2]->SetEnabled(false);
+
+    auto lists = Overlay();
+    ASSERT_EQ(lists.size(), 1u);
+    const auto& vertices = lists[0]->vertices;
+    ASSERT_EQ(vertices.size(), 6u * 4u);
+    std::size_t quad = 0;
+    for (int i = 0; i < 7; ++i) {
+        if (i == 2) continue;
+        EXPECT_EQ(vertices[quad * 4].color, images[static_cast<std::size_t>(i)]->color) << i;
+        ++quad;
+    }
+    EXPECT_EQ(UISystem::Instance().LastStats().elements, 6);
+    EXPECT_EQ(UISystem::Instance().Raycast(Vec2(750, 1500)).graphic, images.back());
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "UITestNodes.h"
-#include "engine/app/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"

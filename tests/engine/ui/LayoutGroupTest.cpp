@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "UITestNodes.h"
-#include "engine/app/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/UISystem.h"
 

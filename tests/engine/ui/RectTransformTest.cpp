@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UITestNodes.h"
-#include "engine/app/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/UISystem.h"
 
@@ -30,7 +30,7 @@ class RectTransformTest : public ::testing::Test {
 TEST_F(RectTransformTest, AnchorsPivotAndSizePlaceTheRectangle) {
     struct Case {
         const char* name;
-        RectSpec desc;
+        RectDescription desc;
         Vec2 size;
         Vec2 localPosition;  // of the pivot, from the parent's centre
     };

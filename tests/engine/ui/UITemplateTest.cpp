@@ -12,7 +12,7 @@
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "support/GameFixture.h"
+#include "support/EngineOnlyFixture.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -60,7 +60,7 @@ const char* kWindow = R"({
 
 }  // namespace
 
-class UITemplateTest : public EngineFixture {};
+class UITemplateTest : public EngineOnlyFixture {};
 
 TEST_F(UITemplateTest, InterfaceComponentsReadTheirParameters) {
     std::string error;

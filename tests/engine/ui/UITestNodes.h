@@ -4,7 +4,7 @@
 #include "engine/ui/RectTransform.h"
 
 // Builds interface nodes in code for the tests.
-struct RectSpec {
+struct RectDescription {
     engine::Vec2 anchorMin{0.5f};
     engine::Vec2 anchorMax{0.5f};
     engine::Vec2 pivot{0.5f};
@@ -13,7 +13,7 @@ struct RectSpec {
 };
 
 inline engine::Node* MakeRect(engine::Scene& scene, const char* name, engine::Node* parent,
-                              const RectSpec& desc) {
+                              const RectDescription& desc) {
     engine::Node* node = scene.CreateNode(name, parent);
     auto* rect = node->AddComponent<engine::ui::RectTransform>();
     rect->anchorMin = desc.anchorMin;

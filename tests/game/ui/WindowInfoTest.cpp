@@ -52,6 +52,6 @@ TEST(WindowInfo, AValueOfTheWrongShapeIsLoggedAndKeepsTheDefault) {
     EXPECT_EQ(info->openAnimType, OpenAnimType::None);
     EXPECT_FLOAT_EQ(info->animTime, 0.3f);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
-                             "WindowInfo parameter windowType has no value \"Middle\""));
+                             "Template parameter windowType has no value \"Middle\""));
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 3);
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "WindowFixture.h"
-#include "engine/app/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/scene/Node.h"
 
 namespace {

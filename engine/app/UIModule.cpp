@@ -28,7 +28,7 @@ void InstallUIModule(Engine& engine) {
     ui::RegisterUIComponents();
     std::string root = engine.GetResources().Root();
     FontLibrary::Instance().SetSearchDirectories(FontLibrary::DefaultSearchDirectories(root));
-    engine.GetResources().SetSpriteProvider(
+    engine.GetResources().SetAssetMaker<Sprite>(
         [root](std::string_view path) { return IconAtlases::Instance().Load(root, path); });
     UIEventSystem::SetHitTester(
         [](const Vec2& screen) { return ui::UISystem::Instance().HitsUI(screen); });

@@ -9,7 +9,7 @@ namespace engine {
 // The backend outlives engines (a platform installs it once per process); each engine brings
 // its own clips, synthesised from the recipes of its assets.
 void InstallAudioModule(Engine& engine) {
-    engine.GetResources().SetClipProvider(SynthesizedClipProvider(engine.GetResources()));
+    engine.GetResources().SetAssetMaker(SynthesizedClipMaker(engine.GetResources()));
     engine.AddSystem(Engine::FramePhase::AfterScene,
                      [] { Audio::Update(Time::UnscaledDeltaTime()); });
 }

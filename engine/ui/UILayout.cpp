@@ -1,0 +1,208 @@
+#include "engine/ui/UILayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIGeometry.h"
+
+namespace engine::ui {
+namespace {
+
+Mat4 LocalMatrix(const Node& node) {
+    Mat4 matrix = glm::translate(Mat4(1.0f), node.LocalPosition());
+    const Quat& rotation = node.LocalRotation();
+    if (rotation.w != 1.0f || rotation.x != 0.0f || rotation.y != 0.0f || rotation.z != 0.0f)
+        matrix *= glm::mat4_cast(rotation);
+    const Vec3& scale = node.LocalScale();
+    if (scale != Vec3(1.0f)) matrix = glm::scale(matrix, scale);
+    return matrix;
+}
+
+// Texture pixels a world canvas unit covers through the main camera: text there is rasterised
+// at that density. Stepped in quarter octaves so that a moving camera does not re-rasterise
+// every frame.
+float WorldPixelsPerUnit(const Canvas& canvas) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return 1.0f;
+    float unitsToWorld = std::abs(canvas.GetNode().LossyScale().x);
+    float screenHeight = static_cast<float>(Screen::Height()) * camera->rect.w;
+    float pixelsPerWorldUnit;
+    if (camera->orthographic) {
+        pixelsPerWorldUnit = screenHeight / (2.0f * std::max(camera->orthographicSize, 1e-3f));
+    } else {
+        const Node& eye = camera->GetNode();
+        float distance = glm::dot(canvas.GetNode().Position() - eye.Position(), eye.Forward());
+        if (distance <= 1e-3f) return 1.0f;
+        float halfHeight = distance * std::tan(camera->fieldOfView * 0.5f * 3.14159265f / 180.0f);
+        pixelsPerWorldUnit = screenHeight / (2.0f * halfHeight);
+    }
+    float density = std::clamp(unitsToWorld * pixelsPerWorldUnit, 0.25f, 8.0f);
+    return std::exp2(std::round(std::log2(density) * 4.0f) / 4.0f);
+}
+
+bool CanvasBefore(const PlacedCanvas& a, const PlacedCanvas& b) {
+    if (a.canvas->layer != b.canvas->layer) return a.canvas->layer < b.canvas->layer;
+    if (a.canvas->sortingOrder != b.canvas->sortingOrder)
+        return a.canvas->sortingOrder < b.canvas->sortingOrder;
+    return a.canvas->Order() < b.canvas->Order();
+}
+
+// What the layout reads of a node's components, found by kind.
+struct NodeParts {
+    RectTransform* rect = nullptr;  // the first
+    CanvasGroup* group = nullptr;   // the last enabled
+    LayoutGroup* layout = nullptr;  // the last enabled
+    bool masks = false;             // any enabled mask
+    bool hasGraphics = false;       // any enabled graphic
+};
+
+NodeParts FindParts(const Node& node) {
+    NodeParts parts;
+    for (const auto& owned : node.Components()) {
+        Component* component = owned.get();
+        const ComponentKind* kind = component->Kind();
+        if (!kind || component->IsDestroyed()) continue;
+        if (kind == &RectTransform::kKind) {
+            if (!parts.rect) parts.rect = static_cast<RectTransform*>(component);
+        } else if (!component->Enabled()) {
+            continue;
+        } else if (kind == &Graphic::kKind) {
+            parts.hasGraphics = true;
+        } else if (kind == &CanvasGroup::kKind) {
+            parts.group = static_cast<CanvasGroup*>(component);
+        } else if (kind == &LayoutGroup::kKind) {
+            parts.layout = static_cast<LayoutGroup*>(component);
+        } else if (kind == &RectMask::kKind) {
+            parts.masks = true;
+        }
+    }
+    return parts;
+}
+
+}  // namespace
+
+void UILayout::Clear() {
+    overlay_.clear();
+    world_.clear();
+    graphics_.clear();
+}
+
+void UILayout::Run() {
+    Clear();
+    for (Canvas* canvas : Canvas::All()) {
+        if (!canvas->IsActiveAndEnabled() || !canvas->IsRoot()) continue;
+        PlacedCanvas placed;
+        placed.canvas = canvas;
+        placed.world = canvas->renderMode == RenderMode::WorldSpace;
+        placed.layerBit = 1u << (canvas->GetNode().Layer() & 31);
+        (placed.world ? world_ : overlay_).push_back(placed);
+    }
+    std::stable_sort(overlay_.begin(), overlay_.end(), CanvasBefore);
+    std::stable_sort(world_.begin(), world_.end(), CanvasBefore);
+
+    const float scale = Canvas::ScreenScale();
+    for (PlacedCanvas& placed : overlay_) {
+        Vec2 size = placed.canvas->RootSize();
+        auto* rect = placed.canvas->GetNode().GetComponent<RectTransform>();
+        Vec2 pivot = rect ? rect->pivot : Vec2(0.5f);
+        // Screen sizes are device pixels (the framebuffer), so this is the density that puts
+        // one texel on one pixel on any display.
+        placed.pixelsPerUnit = scale;
+        Place(placed,
+              glm::translate(glm::scale(Mat4(1.0f), Vec3(scale, scale, 1.0f)),
+                             Vec3(pivot * size, 0.0f)),
+              pivot);
+    }
+    const Camera* main = Camera::Main();
+    for (PlacedCanvas& placed : world_) {
+        Node& node = placed.canvas->GetNode();
+        if (placed.canvas->faceCamera && main) node.SetRotation(main->GetNode().Rotation());
+        placed.pixelsPerUnit = WorldPixelsPerUnit(*placed.canvas);
+        auto* rect = node.GetComponent<RectTransform>();
+        Place(placed, node.LocalToWorld(), rect ? rect->pivot : Vec2(0.5f));
+    }
+}
+
+void UILayout::Place(PlacedCanvas& placed, const Mat4& rootMatrix, Vec2 rootPivot) {
+    placed.begin = graphics_.size();
+    Inherited inherited;
+    inherited.world = placed.world;
+    Visit(placed.canvas->GetNode(), true, placed.canvas->RootSize(), rootPivot, rootMatrix,
+          inherited);
+    placed.end = graphics_.size();
+}
+
+void UILayout::Visit(Node& node, bool isRoot, Vec2 parentSize, Vec2 parentPivot,
+                     const Mat4& parentMatrix, Inherited inherited) {
+    if (!node.ActiveSelf()) return;
+    const NodeParts parts = FindParts(node);
+    RectTransform* rect = parts.rect;
+
+    // A node without a RectTransform is a point: no size, children anchored to it.
+    Vec2 size(0.0f), pivot(0.5f);
+    Mat4 matrix = isRoot ? parentMatrix : parentMatrix * LocalMatrix(node);
+    if (isRoot) {
+        size = parentSize;
+        pivot = parentPivot;
+    } else if (rect) {
+        rect->SyncWithParent(parentSize, parentPivot);
+        matrix = parentMatrix * LocalMatrix(node);
+        size = rect->SizeIn(parentSize);
+        pivot = rect->pivot;
+    }
+    if (parts.group) {
+        inherited.alpha *= std::clamp(parts.group->alpha, 0.0f, 1.0f);
+        inherited.interactable = inherited.interactable && parts.group->interactable;
+        inherited.blocksRaycasts = inherited.blocksRaycasts && parts.group->blocksRaycasts;
+    }
+    if (parts.layout && rect) {
+        parts.layout->Arrange(*rect, size);
+        if (!isRoot) size = rect->SizeIn(parentSize);
+    }
+    if (rect) rect->SetLastMatrix(matrix, inherited.world);
+
+    const Vec4 localRect(-pivot * size, size);
+    // Rows scrolled out of a mask's view cost nothing more: they are neither drawn nor hit.
+    if (parts.hasGraphics && !(inherited.clipped && !inherited.world &&
+                               OutsideClip(matrix, localRect, inherited.clip))) {
+        for (const auto& owned : node.Components()) {
+            Component* component = owned.get();
+            if (component->Kind() != &Graphic::kKind || component->IsDestroyed() ||
+                !component->Enabled())
+                continue;
+            PlacedGraphic& placed = graphics_.emplace_back();
+            placed.node = &node;
+            placed.graphic = static_cast<Graphic*>(component);
+            placed.matrix = matrix;
+            placed.rect = localRect;
+            placed.alpha = inherited.alpha;
+            placed.interactable = inherited.interactable;
+            placed.blocksRaycasts = inherited.blocksRaycasts;
+            placed.clipped = inherited.clipped;
+            placed.clip = inherited.clip;
+        }
+    }
+    if (parts.masks && rect && !inherited.world) {
+        Vec4 clip = ScreenBounds(matrix, localRect);
+        if (inherited.clipped)
+            clip = Vec4(glm::max(Vec2(clip), Vec2(inherited.clip)),
+                        glm::min(Vec2(clip.z, clip.w), Vec2(inherited.clip.z, inherited.clip.w)));
+        inherited.clipped = true;
+        inherited.clip = clip;
+    }
+    for (const auto& child : node.Children())
+        Visit(*child, false, size, pivot, matrix, inherited);
+}
+
+}  // namespace engine::ui

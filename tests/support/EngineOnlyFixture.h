@@ -1,0 +1,33 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/app/Engine.h"
+#include "engine/core/Log.h"
+#include "support/TempDir.h"
+
+// An engine with its own save folder over the game's assets (the engine's tests draw with the
+// game's fonts and icons), and nothing of the game running.
+class EngineOnlyFixture : public ::testing::Test {
+  protected:
+    EngineOnlyFixture();
+    ~EngineOnlyFixture() override;
+
+    // A new engine over the same save folder, as a restart would see it.
+    void RestartEngine();
+    // Frames of 1/60 s.
+    void RunFrames(int frames, float step = 1.0f / 60.0f);
+
+    engine::Engine& GetEngine() { return *engine_; }
+    engine::Scene& GetScene() { return engine_->GetScene(); }
+    const std::string& SaveDir() const { return saveDir_.Path(); }
+
+    // Ends the engine; fixtures of code above the engine also tear down what outlives it.
+    virtual void StopEngine() { engine_.reset(); }
+
+    std::string assetsDir_;
+    TempDir saveDir_;
+    std::unique_ptr<engine::Engine> engine_;
+};
