@@ -1,8 +1,8 @@
 #include "HeadlessRun.h"
 
 #include "AssetsDir.h"
-#include "boot/GameStart.h"
 #include "GameSettings.h"
+#include "boot/GameStart.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "WindowFixture.h"
+#include "boot/GameStateMgr.h"
 #include "engine/core/Log.h"
 #include "rewards/GuideMgr.h"
-#include "boot/GameStateMgr.h"
 #include "ui/BattleWindow.h"
 #include "ui/TopDataWindow.h"
 
