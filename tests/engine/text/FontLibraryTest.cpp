@@ -94,8 +94,8 @@ TEST(FontLibrary, FifteenLanguagesHaveEveryGlyph) {
 // Every text of the language table (English key and fourteen translations) can be drawn.
 TEST(FontLibrary, TheLanguageTableHasEveryGlyph) {
     std::string table;
-    if (!ReadWholeFile(std::string(FLIGHTDECK_ASSETS_DIR) + "/refdata/language.txt", table))
-        GTEST_SKIP() << "no language table yet";
+    ASSERT_TRUE(ReadWholeFile(std::string(FLIGHTDECK_ASSETS_DIR) + "/refdata/language.txt", table))
+        << "the language table is missing";
     std::u32string missing;
     std::istringstream lines(table);
     std::string line;
