@@ -9,7 +9,7 @@
 
 namespace engine {
 
-MeshRenderer::MeshRenderer(const MeshShape& shape, const Material& material) : material(material) {
+MeshRenderer::MeshRenderer(const MeshShape& shape, const Material& look) : material(look) {
     SetShape(shape);
 }
 

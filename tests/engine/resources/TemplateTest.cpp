@@ -17,7 +17,7 @@ namespace {
 // Sees, in OnCreate, whether its sibling subtree already exists, and keeps its parameter.
 class Probe : public engine::Component {
   public:
-    explicit Probe(int value) : value(value) {}
+    explicit Probe(int parameter) : value(parameter) {}
     int value;
     bool sawChildInCreate = false;
 
