@@ -119,7 +119,7 @@ void FillFlyways(Node* world, int model) {
     if (Node* first = holder->Child(0)) {
         AddPlane(first->Find("flyway/PlaneRoot"), first->Find("flyway/WaitPoint")->LocalPosition(),
                  family, false);
-        Show(first, "flyway/Want", true);
+        Show(first, "flyway/WantCanvas/Want", true);
         AddWorker(world->Find("WorkerRoot"), At(first, "flyway/SubmitPoint"),
                   "oilDrum_" + std::to_string(model), 2, 3.0f, -90);
     }
@@ -128,8 +128,8 @@ void FillFlyways(Node* world, int model) {
             AddPlane(second->Find("flyway/PlaneRoot"),
                      second->Find("flyway/ReadyPoint")->LocalPosition(), family + 1, false);
         if (plane) Show(plane->Find("model")->Child(family + 1), "jetFX", true);
-        Show(second, "flyway/CountDown", true);
-        if (Node* fill = second->Find("flyway/CountDown/fill"))
+        Show(second, "flyway/CountCanvas/CountDown", true);
+        if (Node* fill = second->Find("flyway/CountCanvas/CountDown/fill"))
             if (auto* image = fill->GetComponent<ui::Image>()) image->SetFillAmount(0.6f);
         SetBool(second->Find("flyway/runway/Catapult"), "Ready", true);
     }
