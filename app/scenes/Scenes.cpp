@@ -10,7 +10,7 @@ struct SceneEntry {
     void (*build)(const SceneOptions& options);
 };
 
-const std::array<SceneEntry, 4> kScenes{{
+const std::array<SceneEntry, 5> kScenes{{
     {"primitives", [](const SceneOptions&) { BuildPrimitivesScene(); }},
     {"engine-test", [](const SceneOptions&) { BuildEngineTestScene(); }},
     {"meshes", [](const SceneOptions& options) { BuildMeshesScene(options.count); }},
@@ -18,6 +18,7 @@ const std::array<SceneEntry, 4> kScenes{{
      [](const SceneOptions& options) {
          BuildLargeEngineTestScene(options.count, options.elements);
      }},
+    {"prefab", BuildPrefabScene},
 }};
 
 }  // namespace
@@ -38,5 +39,5 @@ bool BuildScene(const std::string& name, const SceneOptions& options) {
 }
 
 const char* SceneNames() {
-    return "primitives, meshes";
+    return "primitives, engine-test, meshes, engine-test-large, prefab";
 }

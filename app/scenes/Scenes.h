@@ -7,6 +7,13 @@
 struct SceneOptions {
     int count = 2000;    // meshes in the benchmark scenes
     int elements = 500;  // extra interface elements in the large test scene
+    // The template viewer: which template, with its stations filled in, and the view.
+    std::string prefab = "Prefab/World/World_1";
+    bool items = false;
+    bool hasLook = false;
+    engine::Vec3 look{0.0f};             // the ground point in the middle of the view
+    float zoom = 0;                      // orthographic half height; 0 picks one for the template
+    engine::Vec2 angles{60.0f, -60.0f};  // pitch and yaw of the camera in degrees
 };
 
 bool SceneExists(const std::string& name);
@@ -34,3 +41,4 @@ inline constexpr const char* kRememberedKey = "EngineTestRemembered";
 // Taps on the engine test scene's button so far.
 int EngineTestClicks();
 void BuildMeshesScene(int count);
+void BuildPrefabScene(const SceneOptions& options);

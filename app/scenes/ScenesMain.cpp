@@ -108,9 +108,23 @@ struct TapCheck {
     }
 };
 
+// "x,y,z" (or fewer numbers) into `out`; false when a part is not a number or the count differs.
+bool ParseNumbers(const std::string& text, float* out, int count) {
+    size_t start = 0;
+    for (int i = 0; i < count; ++i) {
+        size_t end = i + 1 < count ? text.find(',', start) : text.size();
+        if (end == std::string::npos ||
+            !engine::culture::TryParseFloat(text.substr(start, end - start), out[i]))
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 }  // namespace
 
 // flightdeck-scenes SCENE [--count N] [--shot-before F --shot-after F --probes F]
+//                   [--template PATH --items --look X,Y,Z --zoom S --angles PITCH,YAW]
 //                   [window options | --headless --frames N]
 // An engine scene in the game window (or without one); prints its frame figures when it ends.
 int main(int argc, char** argv) {
@@ -138,6 +152,26 @@ int main(int argc, char** argv) {
             tapCheck.after = argv[++i];
         } else if (arg == "--probes" && hasValue) {
             tapCheck.probes = argv[++i];
+        } else if (arg == "--template" && hasValue) {
+            options.prefab = argv[++i];
+        } else if (arg == "--items") {
+            options.items = true;
+        } else if (arg == "--look" && hasValue) {
+            options.hasLook = ParseNumbers(argv[++i], &options.look.x, 3);
+            if (!options.hasLook) {
+                std::fprintf(stderr, "flightdeck-scenes: --look needs X,Y,Z\n");
+                return 2;
+            }
+        } else if (arg == "--zoom" && hasValue) {
+            if (!engine::culture::TryParseFloat(argv[++i], options.zoom) || options.zoom <= 0) {
+                std::fprintf(stderr, "flightdeck-scenes: --zoom needs a number above 0\n");
+                return 2;
+            }
+        } else if (arg == "--angles" && hasValue) {
+            if (!ParseNumbers(argv[++i], &options.angles.x, 2)) {
+                std::fprintf(stderr, "flightdeck-scenes: --angles needs PITCH,YAW\n");
+                return 2;
+            }
         } else {
             rest.push_back(argv[i]);
         }
