@@ -90,9 +90,8 @@ TEST_F(DataCheck, WorldsAreThreeModelsInOrder) {
         faults.Expect(Count(row.Desc, "{0}") == 1,
                       Row("world", key) + "Desc needs one {0} (the line break)");
         std::string prefab = Asset("Prefab/World/" + row.Name + ".json");
-        if (std::filesystem::is_directory(Asset("Prefab/World")))
-            faults.Expect(std::filesystem::exists(prefab),
-                          Row("world", key) + "no scene object " + prefab);
+        faults.Expect(std::filesystem::exists(prefab),
+                      Row("world", key) + "no scene object " + prefab);
     }
     faults.Expect(keys == std::vector<int>{1, 2, 3}, "world: keys must be 1, 2, 3 in this order");
     EXPECT_NO_FAULTS(faults);
@@ -361,9 +360,12 @@ TEST_F(DataCheck, EveryShownTextHasALanguageRow) {
         need(key, "code-keys.txt");
     faults.Expect(listFound, "refdata/code-keys.txt is missing");
 
-    for (const char* folder : {"ui", "Prefab"})
+    for (const char* folder : {"ui", "Prefab"}) {
+        faults.Expect(std::filesystem::is_directory(Asset(folder)),
+                      std::string("the folder ") + folder + " is missing");
         for (const auto& [file, key] : text_keys::LayoutKeys(Asset(folder)))
             need(key, std::filesystem::relative(file, assetsDir_).string());
+    }
 
     // The table columns whose cells the windows show through the language table.
     for (const auto& [key, row] : RefWorld::cacheMap)
