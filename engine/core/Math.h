@@ -16,4 +16,10 @@ Quat QuatFromEuler(const Vec3& degrees);
 // Euler angles in degrees, each in [0, 360), that give back `rotation`.
 Vec3 EulerFromQuat(const Quat& rotation);
 
+// Critically damped approach of `target` that keeps `velocity` between calls and never overshoots.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
+// The same on each axis.
+Vec3 SmoothDamp(const Vec3& current, const Vec3& target, Vec3& velocity, float smoothTime,
+                float deltaTime);
+
 }  // namespace engine

@@ -68,9 +68,6 @@ class ScrollRect : public Component {
     bool hasPrevious_ = false;
 };
 
-// Critically damped approach of `target` that keeps `velocity` between calls.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
-
 }  // namespace engine::ui
 
 ENUM_NAMES(engine::ui::ScrollRect::MovementType,

@@ -3,5 +3,6 @@
 #include "shell/Send.h"
 
 void BattleMgr::StartBattle() {
+    state = BattleState::Game;
     Send::SendMsg(SendType::StartBattle);
 }

@@ -13,6 +13,8 @@
 #include "rewards/CEOMgr.h"
 #include "rewards/GuideMgr.h"
 #include "rewards/OfflineMgr.h"
+#include "scene/CameraMgr.h"
+#include "scene/PlayerMgr.h"
 #include "shell/ObjectPool.h"
 #include "ui/SoundMgr.h"
 
@@ -53,8 +55,8 @@ const std::vector<ManagerStep>& ManagerInitOrder() {
         {"SkillMgr", nullptr},
         {"FightMgr", nullptr},
         {"FightViewMgr", nullptr},
-        {"PlayerMgr", nullptr},
-        {"CameraMgr", nullptr},
+        {"PlayerMgr", [] { PlayerMgr::Instance().Init(); }},
+        {"CameraMgr", [] { CameraMgr::Instance().Init(); }},
         {"WorkerMgr", nullptr},
     };
     return order;
@@ -62,18 +64,23 @@ const std::vector<ManagerStep>& ManagerInitOrder() {
 
 const std::vector<ManagerStep>& ManagerFrameOrder() {
     static const std::vector<ManagerStep> order = {
-        {"TimeMgr", nullptr},   {"BoostMgr", nullptr},
-        {"ADMgr", nullptr},     {"WorldMgr", [] { WorldMgr::Instance().Update(); }},
-        {"PlayerMgr", nullptr}, {"CameraMgr", nullptr},
-        {"TipMgr", nullptr},    {"MapMgr", nullptr},
-        {"FightMgr", nullptr},  {"SkillMgr", nullptr},
+        {"TimeMgr", nullptr},
+        {"BoostMgr", nullptr},
+        {"ADMgr", nullptr},
+        {"WorldMgr", [] { WorldMgr::Instance().Update(); }},
+        {"PlayerMgr", [] { PlayerMgr::Instance().Update(); }},
+        {"CameraMgr", [] { CameraMgr::Instance().Update(); }},
+        {"TipMgr", nullptr},
+        {"MapMgr", nullptr},
+        {"FightMgr", nullptr},
+        {"SkillMgr", nullptr},
     };
     return order;
 }
 
 const std::vector<ManagerStep>& ManagerLateFrameOrder() {
     static const std::vector<ManagerStep> order = {
-        {"CameraMgr", nullptr},
+        {"CameraMgr", [] { CameraMgr::Instance().LateUpdate(); }},
     };
     return order;
 }

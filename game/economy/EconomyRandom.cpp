@@ -14,6 +14,11 @@ int EconomyRandom::Range(int minInclusive, int maxExclusive) {
     return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(Generator());
 }
 
+float EconomyRandom::Range(float minInclusive, float maxInclusive) {
+    if (!(maxInclusive > minInclusive)) return minInclusive;
+    return std::uniform_real_distribution<float>(minInclusive, maxInclusive)(Generator());
+}
+
 void EconomyRandom::Seed(std::uint32_t seed) {
     Generator().seed(seed);
 }

@@ -5,5 +5,10 @@
 class TopDataWindow : public BaseWindowWrapper<TopDataWindow> {
   public:
     // A darkening is under way: the camera ignores drags.
-    bool isDarking() const { return false; }
+    bool isDarking() const { return darking_; }
+    // A darkening has begun (true) or cleared (false).
+    void SetDarking(bool darking) { darking_ = darking; }
+
+  private:
+    bool darking_ = false;
 };
