@@ -243,8 +243,8 @@ void CameraMgr::DragDeck(Vec2 position) {
 void CameraMgr::Update() {
     if (canFollow) return;
     BattleState state = BattleMgr::Instance().state;
-    bool shown = state == BattleState::Battle || state == BattleState::Map ||
-                 state == BattleState::Game;
+    bool shown =
+        state == BattleState::Battle || state == BattleState::Map || state == BattleState::Game;
     if (shown && !tweener) {
         if (targetTr) targetPos = targetTr->Position() + cameraDir;
         Camera* active = state == BattleState::Map ? mapCamera : m_cameraMain;

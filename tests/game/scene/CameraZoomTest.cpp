@@ -30,8 +30,8 @@ TEST_F(CameraZoomTest, APinchStepsOnceAFrameBetweenThirtyAndEighty) {
         int frames;
         float size;
     };
-    const Case cases[] = {{100, 1, 50}, {100, 2, 40}, {100, 8, 30},
-                          {-100, 1, 70}, {-100, 6, 80}};
+    const Case cases[] = {{100, 1, 50},  {100, 2, 40},  {100, 8, 30},
+                          {-100, 1, 70}, {-100, 6, 80}, {0, 3, 60}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.spread << " for " << c.frames << " frames");
         rig_.deck->orthographicSize = rig_.overlay->orthographicSize = 60;
