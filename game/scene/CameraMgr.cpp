@@ -133,38 +133,32 @@ void CameraMgr::Clear() {
     guideRoutine_ = {};
 }
 
+// The messages the camera handles, each by the method of its name.
+const std::pair<SendType, CameraMgr::Handler> CameraMgr::kHandlers[] = {
+    {SendType::CtrlDown, &CameraMgr::CtrlDown},
+    {SendType::CtrlDrag, &CameraMgr::CtrlDrag},
+    {SendType::KillCameraMove, &CameraMgr::KillCameraMove},
+    {SendType::SetGuide, &CameraMgr::SetGuide},
+    {SendType::StopFollow, &CameraMgr::StopFollow},
+    {SendType::LookAtLine, &CameraMgr::LookAtLine},
+    {SendType::RefreshWorld, &CameraMgr::RefreshWorld},
+    {SendType::LookAtBoat, &CameraMgr::LookAtBoat},
+    {SendType::LookAtReplacePlane, &CameraMgr::LookAtReplacePlane},
+    {SendType::CameraToDefault, &CameraMgr::CameraToDefault},
+    {SendType::SetCameraMap, &CameraMgr::SetCameraMap},
+    {SendType::BackToMain, &CameraMgr::BackToMain},
+    {SendType::CameraToBattle, &CameraMgr::CameraToBattle},
+    {SendType::ShackCamera, &CameraMgr::ShackCamera},
+};
+
 void CameraMgr::InitMsg() {
-    Send::RegisterMsg(SendType::CtrlDown, this, &CameraMgr::CtrlDown);
-    Send::RegisterMsg(SendType::CtrlDrag, this, &CameraMgr::CtrlDrag);
-    Send::RegisterMsg(SendType::KillCameraMove, this, &CameraMgr::KillCameraMove);
-    Send::RegisterMsg(SendType::SetGuide, this, &CameraMgr::SetGuide);
-    Send::RegisterMsg(SendType::StopFollow, this, &CameraMgr::StopFollow);
-    Send::RegisterMsg(SendType::LookAtLine, this, &CameraMgr::LookAtLine);
-    Send::RegisterMsg(SendType::RefreshWorld, this, &CameraMgr::RefreshWorld);
-    Send::RegisterMsg(SendType::LookAtBoat, this, &CameraMgr::LookAtBoat);
-    Send::RegisterMsg(SendType::LookAtReplacePlane, this, &CameraMgr::LookAtReplacePlane);
-    Send::RegisterMsg(SendType::CameraToDefault, this, &CameraMgr::CameraToDefault);
-    Send::RegisterMsg(SendType::SetCameraMap, this, &CameraMgr::SetCameraMap);
-    Send::RegisterMsg(SendType::BackToMain, this, &CameraMgr::BackToMain);
-    Send::RegisterMsg(SendType::CameraToBattle, this, &CameraMgr::CameraToBattle);
-    Send::RegisterMsg(SendType::ShackCamera, this, &CameraMgr::ShackCamera);
+    for (const auto& [type, handler] : kHandlers)
+        Send::RegisterMsg(type, this, handler);
 }
 
 void CameraMgr::ClearMsg() {
-    Send::UnregisterMsg(SendType::CtrlDown, this, &CameraMgr::CtrlDown);
-    Send::UnregisterMsg(SendType::CtrlDrag, this, &CameraMgr::CtrlDrag);
-    Send::UnregisterMsg(SendType::KillCameraMove, this, &CameraMgr::KillCameraMove);
-    Send::UnregisterMsg(SendType::SetGuide, this, &CameraMgr::SetGuide);
-    Send::UnregisterMsg(SendType::StopFollow, this, &CameraMgr::StopFollow);
-    Send::UnregisterMsg(SendType::LookAtLine, this, &CameraMgr::LookAtLine);
-    Send::UnregisterMsg(SendType::RefreshWorld, this, &CameraMgr::RefreshWorld);
-    Send::UnregisterMsg(SendType::LookAtBoat, this, &CameraMgr::LookAtBoat);
-    Send::UnregisterMsg(SendType::LookAtReplacePlane, this, &CameraMgr::LookAtReplacePlane);
-    Send::UnregisterMsg(SendType::CameraToDefault, this, &CameraMgr::CameraToDefault);
-    Send::UnregisterMsg(SendType::SetCameraMap, this, &CameraMgr::SetCameraMap);
-    Send::UnregisterMsg(SendType::BackToMain, this, &CameraMgr::BackToMain);
-    Send::UnregisterMsg(SendType::CameraToBattle, this, &CameraMgr::CameraToBattle);
-    Send::UnregisterMsg(SendType::ShackCamera, this, &CameraMgr::ShackCamera);
+    for (const auto& [type, handler] : kHandlers)
+        Send::UnregisterMsg(type, this, handler);
 }
 
 engine::Camera* CameraMgr::GetCurCamera() const {

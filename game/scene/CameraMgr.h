@@ -1,11 +1,13 @@
 #pragma once
 #include <functional>
+#include <utility>
 
 #include "engine/core/Math.h"
 #include "engine/input/Input.h"
 #include "engine/routines/RoutineRunner.h"
 #include "engine/tween/Tween.h"
 #include "shell/Args.h"
+#include "shell/SendType.h"
 #include "shell/Singleton.h"
 
 namespace engine {
@@ -107,6 +109,9 @@ class CameraMgr : public Singleton<CameraMgr> {
     void RefreshMapHeight();
 
   private:
+    using Handler = void (CameraMgr::*)(const Args&);
+    static const std::pair<SendType, Handler> kHandlers[];
+
     void InitMsg();
     void ClearMsg();
 

@@ -27,12 +27,6 @@ class CameraDragTest : public CameraFixture {
     static constexpr Vec2 kFrom{300, 600};
 };
 
-void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-
 }  // namespace
 
 // The deck drags against the finger, turned by the deck camera's yaw of 60 degrees, and the

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <gtest/gtest.h>
+
 #include "boot/GameStart.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
@@ -44,6 +46,19 @@ CameraFixture::CameraFixture() {
 
 Vec2 CameraFixture::Middle() {
     return Vec2(engine::Screen::Width() / 2.0f, engine::Screen::Height() / 2.0f);
+}
+
+Node* CameraFixture::MakeNode(const char* name, Vec3 position, Vec3 angles) {
+    Node* node = GetScene().CreateNode(name);
+    node->SetPosition(position);
+    node->SetEulerAngles(angles);
+    return node;
+}
+
+void ExpectNear(Vec3 actual, Vec3 expected, float tolerance) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
 void CameraFixture::Press(Vec2 pixels) {

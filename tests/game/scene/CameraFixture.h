@@ -20,6 +20,8 @@ struct CameraRig {
     static constexpr float kHeight = 37.5f;
 };
 
+void ExpectNear(engine::Vec3 actual, engine::Vec3 expected, float tolerance = 1e-3f);
+
 // The game started over the game's tables and the test window layouts (the deck window and the
 // top bar are open, as in play) with the rig in the scene and the guide already done. Input goes
 // through engine::Input and the frames.
@@ -41,6 +43,9 @@ class CameraFixture : public WindowFixture {
 
     // The middle of the screen in pixels (the test windows' panels lie there).
     static engine::Vec2 Middle();
+    // A bare object in the scene, where a view would have one.
+    engine::Node* MakeNode(const char* name, engine::Vec3 position,
+                           engine::Vec3 angles = engine::Vec3(0.0f));
 
     CameraRig rig_;
 };

@@ -14,14 +14,7 @@ using engine::Vec3;
 
 namespace {
 
-class CameraFollowTest : public CameraFixture {
-  protected:
-    Node* MakeNode(const char* name, Vec3 position) {
-        Node* node = GetScene().CreateNode(name);
-        node->SetPosition(position);
-        return node;
-    }
-};
+class CameraFollowTest : public CameraFixture {};
 
 enum class FollowEnd { LookAtBoatFalse, StopFollow, LookAtReplacePlane };
 

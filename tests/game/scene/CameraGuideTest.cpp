@@ -21,11 +21,6 @@ class CameraGuideTest : public CameraFixture {
         GuideMgr::Instance().SetGuideNum(step);
         Send::SendMsg(SendType::SetGuide, Args::Of(GuideType::NormalGuide));
     }
-    Node* MakeNode(const char* name, Vec3 position) {
-        Node* node = GetScene().CreateNode(name);
-        node->SetPosition(position);
-        return node;
-    }
     MessageLog messages_{{SendType::NextGuide}};
 };
 

@@ -22,12 +22,6 @@ namespace {
 
 class CameraViewsTest : public CameraFixture {
   protected:
-    Node* MakeNode(const char* name, Vec3 position, Vec3 angles = Vec3(0.0f)) {
-        Node* node = GetScene().CreateNode(name);
-        node->SetPosition(position);
-        node->SetEulerAngles(angles);
-        return node;
-    }
     void ExpectDeckView() {
         EXPECT_TRUE(rig_.deck->Enabled());
         EXPECT_TRUE(rig_.overlay->Enabled());
@@ -36,12 +30,6 @@ class CameraViewsTest : public CameraFixture {
         EXPECT_EQ(Camera::Main(), rig_.deck);
     }
 };
-
-void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 }  // namespace
 
