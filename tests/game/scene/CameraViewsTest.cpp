@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "rewards/GuideMgr.h"
+#include "scene/LookAtCamera.h"
 #include "shell/Send.h"
 #include "support/MessageLog.h"
 #include "ui/WindowMgr.h"
@@ -155,4 +156,16 @@ TEST_F(CameraViewsTest, AShakeMovesTheCameraAndLeavesItWhereItWas) {
     EXPECT_LE(furthest, 3.0f + 1e-3f);
     Settle();
     EXPECT_LT(glm::distance(DeckPosition(), rest), 0.01f);
+}
+
+// Signs and labels turn the way the main camera looks, on the deck and on the map.
+TEST_F(CameraViewsTest, ASignFacesTheMainCamera) {
+    Node* sign = MakeNode("upgradeSign", Vec3(8.5f, 8, 15.5f), Vec3(0, 90, 0));
+    sign->AddComponent<LookAtCamera>();
+    RunFrames(1);
+    ExpectNear(sign->EulerAngles(), rig_.deck->GetNode().EulerAngles());
+    rig_.map->GetNode().SetEulerAngles(Vec3(40, 0, 0));
+    Send::SendMsg(SendType::SetCameraMap);
+    RunFrames(1);
+    ExpectNear(sign->EulerAngles(), Vec3(40, 0, 0));
 }
