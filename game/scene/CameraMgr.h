@@ -68,8 +68,8 @@ class CameraMgr : public Singleton<CameraMgr> {
     bool inDrag = false;
     // From the ground point under the view centre to the deck camera.
     engine::Vec3 cameraDir{0.0f};
-    // Scripted size tweens of the deck and the overlay camera; while `tweener` runs, dragging
-    // and easing wait.
+    // The size tweens of the deck and the overlay camera (a zoom step, a tutorial zoom); while
+    // `tweener` runs, dragging and easing wait.
     engine::Tween tweener;
     engine::Tween otherSizeTweener;
     // While set, its position drives targetPos.
