@@ -48,6 +48,7 @@ int RunDesktop(const CommandLine& line, const DesktopScene& scene) {
     engine::EngineConfig config;
     config.assetsDir = line.assetsDir.empty() ? DefaultAssetsDir() : line.assetsDir;
     config.saveDir = line.saveDir.empty() ? engine::DefaultSaveDirectory() : line.saveDir;
+    config.saveFormat = scene.saveFormat;
     int status = 0;
     {
         engine::Engine engine(config);

@@ -15,6 +15,8 @@ struct DesktopScene {
     std::function<bool(int frame, double cpuMilliseconds)> afterFrame;
     // Makes the render backend once the window exists; empty: OpenGL ES.
     std::function<std::unique_ptr<engine::RenderBackend>()> backend;
+    // The first line of the program's save files.
+    std::string saveFormat;
 };
 
 // Opens the game window and runs the frame loop until the window closes, `line.frames` frames

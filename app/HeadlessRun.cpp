@@ -4,12 +4,14 @@
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "shell/GameStart.h"
+#include "shell/LocalSave.h"
 
 int RunHeadless(const CommandLine& line) {
     constexpr float kStep = 1.0f / 60.0f;
     engine::EngineConfig config;
     config.assetsDir = line.assetsDir.empty() ? DefaultAssetsDir() : line.assetsDir;
     config.saveDir = line.saveDir.empty() ? engine::DefaultSaveDirectory() : line.saveDir;
+    config.saveFormat = LocalSave::SAVE_FORMAT;
     engine::Log::Info("Headless run: " + std::to_string(line.frames) + " frames, save in " +
                       config.saveDir);
 

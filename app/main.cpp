@@ -4,6 +4,7 @@
 #include "DesktopRun.h"
 #include "HeadlessRun.h"
 #include "shell/GameStart.h"
+#include "shell/LocalSave.h"
 
 int main(int argc, char** argv) {
     CommandLine line = ParseCommandLine(argc, argv);
@@ -18,5 +19,6 @@ int main(int argc, char** argv) {
     if (line.headless) return RunHeadless(line);
     DesktopScene game;
     game.start = StartGame;
+    game.saveFormat = LocalSave::SAVE_FORMAT;
     return RunDesktop(line, game);
 }

@@ -29,6 +29,8 @@ void BuildEngineTestScene();
 void BuildLargeEngineTestScene(int meshes, int elements);
 // What the engine test scene shows where, for checks of its screenshots: JSON.
 std::string EngineTestProbes();
+// The first line of the scene programs' save files (saves of their own, apart from the game's).
+inline constexpr const char* kScenesSaveFormat = "flightdeck-scenes 1";
 // The save key of the number the browser test keeps across a reload.
 inline constexpr const char* kRememberedKey = "EngineTestRemembered";
 // Taps on the engine test scene's button so far.

@@ -158,6 +158,7 @@ int main(int argc, char** argv) {
     TimedBackend* timed = nullptr;
     DesktopScene scene;
     scene.start = [&] { BuildScene(name, options); };
+    scene.saveFormat = kScenesSaveFormat;
     scene.backend = [&timed] {
         auto backend = std::make_unique<TimedBackend>(engine::gl::CreateRenderBackend());
         timed = backend.get();

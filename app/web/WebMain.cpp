@@ -2,9 +2,10 @@
 #include "WebRun.h"
 #include "engine/core/Log.h"
 #include "shell/GameStart.h"
+#include "shell/LocalSave.h"
 
 int main() {
     engine::Log::Info("Flightdeck in the browser");
-    RunInBrowser(StartGame);
+    RunInBrowser(StartGame, BrowserSaves{"/save", LocalSave::SAVE_FORMAT});
     return 0;
 }

@@ -34,8 +34,17 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-PrefStore::PrefStore(std::string directory, std::string fileName)
-    : directory_(std::move(directory)), fileName_(std::move(fileName)) {}
+PrefStore::PrefStore(std::string directory, std::string formatLine, std::string fileName)
+    : directory_(std::move(directory)),
+      formatLine_(std::move(formatLine)),
+      fileName_(std::move(fileName)) {
+    if (directory_.empty()) return;
+    if (formatLine_.empty() || formatLine_.find_first_of("\r\n") != std::string::npos) {
+        Log::Error("The saves in " + directory_ +
+                   " have no one-line format name: values stay in memory");
+        directory_.clear();
+    }
+}
 
 std::string PrefStore::MainPath() const {
     return directory_ + "/" + fileName_;
@@ -48,7 +57,7 @@ bool PrefStore::LoadFile(const std::string& path, bool& existed) {
     std::string text;
     existed = ReadWholeFile(path, text);
     if (!existed) return false;
-    savefile::DecodeResult result = savefile::Decode(text);
+    savefile::DecodeResult result = savefile::Decode(text, formatLine_);
     if (!result.values) {
         Log::Error("Save file " + path + " is damaged (" + result.error + ")");
         return false;
@@ -60,6 +69,7 @@ bool PrefStore::LoadFile(const std::string& path, bool& existed) {
 bool PrefStore::Load() {
     values_.clear();
     mainDamaged_ = false;
+    if (directory_.empty()) return false;  // a store in memory only
     bool mainExisted = false, backupExisted = false;
     if (LoadFile(MainPath(), mainExisted)) return true;
     mainDamaged_ = mainExisted;
@@ -77,7 +87,7 @@ bool PrefStore::Flush() {
     if (directory_.empty()) return true;  // a store in memory only
     std::error_code ignored;
     std::filesystem::create_directories(directory_, ignored);
-    std::string bytes = savefile::Encode(values_);
+    std::string bytes = savefile::Encode(values_, formatLine_);
     std::string temporary = MainPath() + ".tmp";
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     bool ok = fd >= 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
@@ -162,7 +172,7 @@ void PrefStore::DeleteAll() {
 
 PrefStore& PrefStore::Current() {
     // Without an installed store (a unit test, a tool) values live in memory only.
-    static PrefStore memoryOnly("");
+    static PrefStore memoryOnly("", "");
     return current ? *current : memoryOnly;
 }
 bool PrefStore::HasCurrent() {

@@ -13,9 +13,11 @@ namespace engine {
 // save falls back to the backup, then to an empty store, with one error line naming the file.
 class PrefStore {
   public:
-    // An empty store that keeps its files in `directory` (created on the first flush); with no
-    // directory it lives in memory only.
-    explicit PrefStore(std::string directory, std::string fileName = "prefs.sav");
+    // An empty store that keeps its files in `directory` (created on the first flush), each
+    // opening with the line `formatLine`: the name the program gives its saves. With no directory
+    // it lives in memory only; so it does, with an error line, when the name is empty or is not
+    // one line.
+    PrefStore(std::string directory, std::string formatLine, std::string fileName = "prefs.sav");
 
     // Reads the save (or its backup). Returns false when nothing usable was found.
     bool Load();
@@ -35,6 +37,7 @@ class PrefStore {
     const PrefMap& Values() const { return values_; }
 
     const std::string& Directory() const { return directory_; }
+    const std::string& FormatLine() const { return formatLine_; }
     std::string MainPath() const;
     std::string BackupPath() const;
     // Called after each successful flush (the browser build syncs its storage there).
@@ -49,6 +52,7 @@ class PrefStore {
     bool LoadFile(const std::string& path, bool& existed);
 
     std::string directory_;
+    std::string formatLine_;
     std::string fileName_;
     PrefMap values_;
     bool mainDamaged_ = false;

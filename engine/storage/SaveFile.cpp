@@ -122,15 +122,15 @@ void EncodeLine(const std::string& key, const PrefValue& value, std::string& out
     out.push_back('\n');
 }
 
-std::string Encode(const PrefMap& values) {
-    size_t size = kFormatLine.size() + 40;
+std::string Encode(const PrefMap& values, std::string_view formatLine) {
+    size_t size = formatLine.size() + 40;
     for (const auto& [key, entry] : values) {
         if (entry.line.empty()) EncodeLine(key, entry.value, entry.line);
         size += entry.line.size();
     }
     std::string out;
     out.reserve(size);
-    out += kFormatLine;
+    out += formatLine;
     out.push_back('\n');
     for (const auto& [key, entry] : values)
         out += entry.line;
@@ -138,10 +138,10 @@ std::string Encode(const PrefMap& values) {
     return out;
 }
 
-DecodeResult Decode(std::string_view text) {
+DecodeResult Decode(std::string_view text, std::string_view formatLine) {
     if (text.empty()) return {std::nullopt, "the file is empty"};
     size_t firstEnd = text.find('\n');
-    if (firstEnd == std::string_view::npos || text.substr(0, firstEnd) != kFormatLine)
+    if (firstEnd == std::string_view::npos || text.substr(0, firstEnd) != formatLine)
         return {std::nullopt, "unknown format line"};
 
     // The checksum line is the last line and covers everything before it.

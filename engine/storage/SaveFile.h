@@ -25,14 +25,12 @@ struct PrefEntry {
 };
 using PrefMap = std::map<std::string, PrefEntry, std::less<>>;
 
-// The text form of a save: a format line, one line per key ("i", "f" or "s", the key and the
-// value, tab separated, with \\ \t \n \r escaped) and a closing checksum line over all the text
-// before it.
+// The text form of a save: a format line (the name the program gives its saves, one line of
+// text), one line per key ("i", "f" or "s", the key and the value, tab separated, with \\ \t \n
+// \r escaped) and a closing checksum line over all the text before it.
 namespace savefile {
 
-inline constexpr std::string_view kFormatLine = "flightdeck-save 1";
-
-std::string Encode(const PrefMap& values);
+std::string Encode(const PrefMap& values, std::string_view formatLine);
 // The line of one value, ending in a line feed.
 void EncodeLine(const std::string& key, const PrefValue& value, std::string& out);
 
@@ -41,7 +39,7 @@ struct DecodeResult {
     std::optional<PrefMap> values;
     std::string error;
 };
-DecodeResult Decode(std::string_view text);
+DecodeResult Decode(std::string_view text, std::string_view formatLine);
 
 }  // namespace savefile
 }  // namespace engine

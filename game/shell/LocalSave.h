@@ -13,6 +13,9 @@
 // value's name, doubles their general text with at most 15 significant digits.
 class LocalSave {
   public:
+    // The first line of the game's save files, handed to the engine's store at start-up.
+    static constexpr const char* SAVE_FORMAT = "flightdeck-save 1";
+
     static int GetInt(std::string_view key, int defaultValue);
     static float GetFloat(std::string_view key, float defaultValue);
     static std::string GetString(std::string_view key, const std::string& defaultValue);

@@ -1,11 +1,13 @@
 #include "support/GameFixture.h"
 
 #include "shell/GameStart.h"
+#include "shell/LocalSave.h"
 #include "shell/Singleton.h"
 
 EngineFixture::EngineFixture() : assetsDir_(FLIGHTDECK_ASSETS_DIR) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
-    engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{assetsDir_, saveDir_.Path()});
+    engine_ = std::make_unique<engine::Engine>(
+        engine::EngineConfig{assetsDir_, saveDir_.Path(), LocalSave::SAVE_FORMAT});
 }
 
 EngineFixture::~EngineFixture() {
@@ -16,7 +18,8 @@ EngineFixture::~EngineFixture() {
 void EngineFixture::RestartEngine() {
     engine_.reset();
     Singletons::Reset();
-    engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{assetsDir_, saveDir_.Path()});
+    engine_ = std::make_unique<engine::Engine>(
+        engine::EngineConfig{assetsDir_, saveDir_.Path(), LocalSave::SAVE_FORMAT});
 }
 
 void EngineFixture::RunFrames(int frames, float step) {

@@ -13,6 +13,7 @@
 #include "shell/LocalSave.h"
 #include "shell/Send.h"
 #include "shell/SendEnums.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -110,6 +111,30 @@ TEST_F(PersistenceTest, ARestartRestoresEveryEconomyValue) {
     // Derived values come back with the research they depend on.
     EXPECT_DOUBLE_EQ(Strip(0).GetGain(), gain);
     EXPECT_DOUBLE_EQ(Worlds().SecondIncome(), (Strip(0).GetGain() + Strip(1).GetGain()) / 25);
+}
+
+// The bytes of a save written by an earlier build: the game still opens its store with the same
+// format line.
+TEST_F(PersistenceTest, ASaveOfAnEarlierBuildStillLoads) {
+    const std::string path = engine::PrefStore::Current().MainPath();
+    WriteTextFile(path,
+                  "flightdeck-save 1\n"
+                  "i\tCUR_WORLD_ID_KEY\t2\n"
+                  "s\tGold\t1.5E+20\n"
+                  "i\tLandStrip_1_0_LEVEL\t7\n"
+                  "s\tLandStrip_1_0_UNLOCK_STATE\tUnlock\n"
+                  "checksum\t92fc8993c73242e0\n");
+    engine::LogCapture log;
+    RestartEngine();
+    StartEconomy();
+    EXPECT_EQ(Worlds().CurWorldID(), 2);
+    EXPECT_EQ(Gold(), 1.5e20);
+    const LandStripInfo& strip = *Worlds().GetWorldInfoFromID(1)->landInfo.GetLineInfo(0);
+    EXPECT_EQ(strip.Level(), 7);
+    EXPECT_EQ(strip.State(), UnlockState::Unlock);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    LocalSave::SaveData();
+    EXPECT_EQ(ReadTextFile(path).substr(0, 18), "flightdeck-save 1\n");
 }
 
 TEST_F(PersistenceTest, BalancesAreSavedAsTextAndNeverAsInfinity) {

@@ -21,7 +21,7 @@ int InChildProcess(const std::string& saveDir, const std::function<bool()>& body
     if (child == 0) {
         bool ok = false;
         {
-            engine::Engine engine(engine::EngineConfig{"", saveDir});
+            engine::Engine engine(engine::EngineConfig{"", saveDir, LocalSave::SAVE_FORMAT});
             ok = body();
         }
         _exit(ok ? 0 : 1);
@@ -64,7 +64,7 @@ TEST(SaveAcrossProcesses, AnUnhandledFailureFlushesTheStore) {
     pid_t child = fork();
     if (child == 0) {
         engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
-        engine::Engine engine(engine::EngineConfig{"", dir.Path()});
+        engine::Engine engine(engine::EngineConfig{"", dir.Path(), LocalSave::SAVE_FORMAT});
         engine.GetScene().CreateNode("Launch")->AddComponent<Launch>();
         LocalSave::SetInt("LEVEL", 9);
         std::terminate();
