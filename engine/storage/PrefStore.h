@@ -10,7 +10,8 @@ namespace engine {
 // The preference store: typed values in memory, written to disk only by Flush. A flush writes the
 // whole image to a temporary file, syncs it and renames it over the save, keeping the previous
 // save as a backup; a crash at any moment leaves the previous or the new flush. Loading a damaged
-// save falls back to the backup, then to an empty store, with one error line naming the file.
+// save falls back to the backup, then to an empty store, with one error line naming the file. A
+// save that an editor gave a byte-order mark or CR LF line ends is not damaged.
 class PrefStore {
   public:
     // An empty store that keeps its files in `directory` (created on the first flush), each

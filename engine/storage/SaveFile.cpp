@@ -94,6 +94,19 @@ bool Unescape(std::string_view text, std::string& out) {
     return true;
 }
 
+// The text without a byte-order mark in front and with CR LF line ends turned into LF (what an
+// editor or a file copy may have made of it); `buffer` holds it when it had to change.
+std::string_view WithoutBomAndCarriageReturns(std::string_view text, std::string& buffer) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    if (text.find("\r\n") == std::string_view::npos) return text;
+    buffer.clear();
+    buffer.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i)
+        if (text[i] != '\r' || i + 1 == text.size() || text[i + 1] != '\n')
+            buffer.push_back(text[i]);
+    return buffer;
+}
+
 // Nine significant digits give every float back exactly.
 std::string FloatText(float value) {
     return culture::FormatGeneral(value, 9);
@@ -139,6 +152,8 @@ std::string Encode(const PrefMap& values, std::string_view formatLine) {
 }
 
 DecodeResult Decode(std::string_view text, std::string_view formatLine) {
+    std::string normalised;
+    text = WithoutBomAndCarriageReturns(text, normalised);
     if (text.empty()) return {std::nullopt, "the file is empty"};
     size_t firstEnd = text.find('\n');
     if (firstEnd == std::string_view::npos || text.substr(0, firstEnd) != formatLine)

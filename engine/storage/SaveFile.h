@@ -39,6 +39,9 @@ struct DecodeResult {
     std::optional<PrefMap> values;
     std::string error;
 };
+// A UTF-8 byte-order mark in front and CR LF line ends are accepted: the encoder writes neither
+// (a CR inside a key or a value is escaped), so with them dropped the text is the one the
+// checksum was taken over, and the checksum is checked over that text.
 DecodeResult Decode(std::string_view text, std::string_view formatLine);
 
 }  // namespace savefile

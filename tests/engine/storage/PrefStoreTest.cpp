@@ -23,6 +23,15 @@ std::string GoodSave(int generation) {
     return engine::savefile::Encode(values, kFormat);
 }
 
+std::string WithCrLf(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\n') out.push_back('\r');
+        out.push_back(c);
+    }
+    return out;
+}
+
 }  // namespace
 
 TEST(PrefStore, TypedValuesAndDefaults) {
@@ -112,6 +121,40 @@ TEST(PrefStore, DamagedSavesFallBack) {
             ASSERT_TRUE(again.Load());
             EXPECT_EQ(again.GetInt("gen", 0), 3);
             EXPECT_EQ(ReadTextFile(store.MainPath() + ".damaged"), c.main);
+        }
+    }
+}
+
+// What an editor or a file copy makes of an intact save is read as that save, without falling
+// back; damage under the same disguise is still damage.
+TEST(PrefStore, ByteOrderMarkAndCrLfLineEndsStillLoad) {
+    const std::string good = GoodSave(2);
+    std::string damaged = WithCrLf(good);
+    damaged[damaged.find("gen") + 5] = '7';
+    struct Case {
+        const char* name;
+        std::string main;
+        int gen;
+    };
+    const Case cases[] = {
+        {"CR LF", WithCrLf(good), 2},
+        {"byte-order mark", "\xEF\xBB\xBF" + good, 2},
+        {"both", "\xEF\xBB\xBF" + WithCrLf(good), 2},
+        {"CR LF and a changed value", damaged, 1},
+        {"CR LF doubled", WithCrLf(WithCrLf(good)), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        PrefStore store(dir.Path(), kFormat);
+        WriteTextFile(store.MainPath(), c.main);
+        WriteTextFile(store.BackupPath(), GoodSave(1));
+        LogCapture log;
+        EXPECT_TRUE(store.Load());
+        EXPECT_EQ(store.GetInt("gen", 0), c.gen);
+        EXPECT_EQ(log.Count(LogLevel::Error), c.gen == 2 ? 0 : 2);
+        if (c.gen == 2) {
+            EXPECT_EQ(store.GetString("name", ""), "deck\tone\nline");
         }
     }
 }
