@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Culture.h"
+#include "engine/storage/LogQuote.h"
 #include "engine/storage/PrefStore.h"
 
 namespace {
@@ -32,7 +33,8 @@ double LocalSave::GetDouble(std::string_view key, const std::string& defaultValu
     std::string text = Store().GetString(key, defaultValue);
     double value = 0;
     if (engine::culture::TryParseDouble(text, value) && std::isfinite(value)) return value;
-    engine::Log::Error("Save key " + std::string(key) + " holds no number: \"" + text + "\"");
+    engine::Log::Error("Save key " + std::string(key) +
+                       " holds no number: " + engine::LogQuote(text));
     engine::culture::TryParseDouble(defaultValue, value);
     return std::isfinite(value) ? value : 0;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/storage/LogQuote.h"
 #include "shell/EnumNames.h"
 
 // The game's only door to the preference store. Values are written into the store's memory at
@@ -60,8 +61,8 @@ E LocalSave::GetEnum(std::string_view key, E defaultValue) {
     std::string name = GetString(key, EnumName(defaultValue));
     E value = defaultValue;
     if (!TryParseEnum(name, value)) {
-        engine::Log::Error("Save key " + std::string(key) + " holds an unknown name \"" + name +
-                           "\"");
+        engine::Log::Error("Save key " + std::string(key) + " holds an unknown name " +
+                           engine::LogQuote(name));
         return defaultValue;
     }
     return value;

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/storage/PrefStore.h"
+#include "shell/GameStart.h"
 #include "shell/GameState.h"
 #include "support/GameFixture.h"
 
@@ -83,4 +84,21 @@ TEST_F(LocalSaveTest, ValuesOnlyReachTheDiskOnFlush) {
     LocalSave::SaveAll();
     RestartEngine();
     EXPECT_EQ(LocalSave::GetInt("LEVEL", 0), 6);
+}
+
+// A hostile save's huge values reach the log as a short prefix only.
+TEST_F(LocalSaveTest, HugeBadValuesAreQuotedShortInTheLog) {
+    const std::string huge(10 * 1024 * 1024, 'x');
+    LocalSave::SetString("Gold", huge);
+    LocalSave::SetString("World_1_IS_UNLOCK", huge);
+    LocalSave::SetString("USE_NUM_DATA", huge);
+    LocalSave::SaveAll();
+    RestartEngine();
+    engine::LogCapture log;
+    StartGame();
+    RunFrames(1);
+    for (const char* key : {"Gold", "World_1_IS_UNLOCK", "USE_NUM_DATA"})
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, key)) << key;
+    for (const auto& entry : log.Entries())
+        EXPECT_LT(entry.message.size(), 200u) << entry.message.substr(0, 200);
 }
