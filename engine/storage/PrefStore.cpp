@@ -11,11 +11,14 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/storage/LogQuote.h"
 
 namespace engine {
 namespace {
 
 PrefStore* current = nullptr;
+// A save full of repeats still gives a short log.
+constexpr size_t kRepeatsNamed = 8;
 
 bool WriteAll(int fd, std::string_view bytes) {
     const char* data = bytes.data();
@@ -63,6 +66,13 @@ bool PrefStore::LoadFile(const std::string& path, bool& existed) {
         return false;
     }
     values_ = std::move(*result.values);
+    const auto& repeated = result.repeatedKeys;
+    for (size_t i = 0; i < repeated.size() && i < kRepeatsNamed; ++i)
+        Log::Warning("Save file " + path + " repeats the key " + LogQuote(repeated[i]) +
+                     ": its last value is kept");
+    if (repeated.size() > kRepeatsNamed)
+        Log::Warning("Save file " + path + " repeats " +
+                     std::to_string(repeated.size() - kRepeatsNamed) + " more keys");
     return true;
 }
 

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <set>
+#include <vector>
 
 #include "engine/core/Culture.h"
 
@@ -135,6 +138,10 @@ void EncodeLine(const std::string& key, const PrefValue& value, std::string& out
     out.push_back('\n');
 }
 
+std::string ChecksumLine(std::string_view text) {
+    return "checksum\t" + Hex(Checksum(text)) + "\n";
+}
+
 std::string Encode(const PrefMap& values, std::string_view formatLine) {
     size_t size = formatLine.size() + 40;
     for (const auto& [key, entry] : values) {
@@ -147,7 +154,7 @@ std::string Encode(const PrefMap& values, std::string_view formatLine) {
     out.push_back('\n');
     for (const auto& [key, entry] : values)
         out += entry.line;
-    out += "checksum\t" + Hex(Checksum(out)) + "\n";
+    out += ChecksumLine(out);
     return out;
 }
 
@@ -170,6 +177,8 @@ DecodeResult Decode(std::string_view text, std::string_view formatLine) {
     if (last.substr(9) != Hex(Checksum(body))) return {std::nullopt, "bad checksum"};
 
     PrefMap values;
+    std::vector<std::string> repeated;
+    std::set<std::string_view> reported;  // views of keys in `values`
     std::string key, stringValue;
     size_t pos = firstEnd + 1;
     while (pos < body.size()) {
@@ -182,28 +191,39 @@ DecodeResult Decode(std::string_view text, std::string_view formatLine) {
         if (!Unescape(line.substr(tab1 + 1, tab2 - tab1 - 1), key))
             return {std::nullopt, "malformed key"};
         std::string_view raw = line.substr(tab2 + 1);
+        PrefValue value;
         switch (line[0]) {
             case 'i': {
-                int value = 0;
-                if (!culture::TryParseInt(raw, value)) return {std::nullopt, "malformed integer"};
-                values.emplace_hint(values.end(), std::move(key), value);
+                int number = 0;
+                if (!culture::TryParseInt(raw, number)) return {std::nullopt, "malformed integer"};
+                value = number;
                 break;
             }
             case 'f': {
-                float value = 0;
-                if (!culture::TryParseFloat(raw, value)) return {std::nullopt, "malformed float"};
-                values.emplace_hint(values.end(), std::move(key), value);
+                float number = 0;
+                if (!culture::TryParseFloat(raw, number)) return {std::nullopt, "malformed float"};
+                value = number;
                 break;
             }
             case 's':
                 if (!Unescape(raw, stringValue)) return {std::nullopt, "malformed string"};
-                values.emplace_hint(values.end(), std::move(key), std::move(stringValue));
+                value = std::move(stringValue);
                 break;
             default:
                 return {std::nullopt, "unknown value kind"};
         }
+        // The encoder writes the keys in order: each new key goes at the end.
+        if (values.empty() || std::prev(values.end())->first < key) {
+            values.emplace_hint(values.end(), std::move(key), std::move(value));
+            continue;
+        }
+        auto [entry, added] = values.try_emplace(std::move(key), std::move(value));
+        if (added) continue;
+        // Later lines win, as a writer of one line per change would mean.
+        if (reported.insert(entry->first).second) repeated.push_back(entry->first);
+        entry->second.Set(std::move(value));
     }
-    return {std::move(values), {}};
+    return {std::move(values), {}, std::move(repeated)};
 }
 
 }  // namespace engine::savefile

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -31,13 +32,17 @@ using PrefMap = std::map<std::string, PrefEntry, std::less<>>;
 namespace savefile {
 
 std::string Encode(const PrefMap& values, std::string_view formatLine);
+// The closing line of a save whose text before it is `text`.
+std::string ChecksumLine(std::string_view text);
 // The line of one value, ending in a line feed.
 void EncodeLine(const std::string& key, const PrefValue& value, std::string& out);
 
-// Why a text could not be read back; empty when it was read.
+// The values, or why the text could not be read back (`error`, empty when it was read).
 struct DecodeResult {
     std::optional<PrefMap> values;
     std::string error;
+    // Keys that stood on more than one line, each named once; each keeps its last line's value.
+    std::vector<std::string> repeatedKeys{};
 };
 // A UTF-8 byte-order mark in front and CR LF line ends are accepted: the encoder writes neither
 // (a CR inside a key or a value is escaped), so with them dropped the text is the one the

@@ -159,6 +159,30 @@ TEST(PrefStore, ByteOrderMarkAndCrLfLineEndsStillLoad) {
     }
 }
 
+// A key on two lines means what a writer of one line per change would: the last value.
+TEST(PrefStore, ARepeatedKeyKeepsItsLastValueWithAWarning) {
+    std::string body = std::string(kFormat) +
+                       "\ni\tgold\t1\ni\tlevel\t3\ns\tgold\tten\ni\tgold\t10\ni\tlevel\t4\n";
+    for (int i = 0; i < 20; ++i)
+        body += "i\trepeat\t" + std::to_string(i) + "\ni\trepeat" + std::to_string(i) + "\t0\n" +
+                "i\trepeat" + std::to_string(i) + "\t1\n";
+    TempDir dir;
+    PrefStore store(dir.Path(), kFormat);
+    WriteTextFile(store.MainPath(), body + engine::savefile::ChecksumLine(body));
+    LogCapture log;
+    ASSERT_TRUE(store.Load());
+    EXPECT_EQ(store.GetInt("gold", 0), 10);
+    EXPECT_EQ(store.GetInt("level", 0), 4);
+    EXPECT_EQ(store.GetInt("repeat", 0), 19);
+    EXPECT_EQ(store.GetInt("repeat7", 0), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "repeats the key \"gold\""));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "repeats the key \"level\""));
+    // Named once each, and a flood of repeats gives a short log.
+    EXPECT_EQ(log.Count(LogLevel::Warning), 9);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "repeats 15 more keys"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
 TEST(PrefStore, DamagedBackupAloneStillLoadsTheMainSave) {
     TempDir dir;
     PrefStore store(dir.Path(), kFormat);
