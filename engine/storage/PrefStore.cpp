@@ -37,6 +37,20 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
+void PrefStore::SyncDirectory() {
+#ifndef __EMSCRIPTEN__
+    // The renames live in the folder: until it is synced a power cut can undo them.
+    int fd = ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    bool ok = fd >= 0 && ::fsync(fd) == 0;
+    std::string error = ok ? std::string() : std::strerror(errno);
+    if (fd >= 0) ::close(fd);
+    if (!ok && !directorySyncFailed_)
+        Log::Warning("Could not sync the save folder " + directory_ + ": " + error);
+    directorySyncFailed_ = !ok;
+#endif
+    // The browser's storage (IDBFS) has no folder to sync: the page syncs it after the flush.
+}
+
 PrefStore::PrefStore(std::string directory, std::string formatLine, std::string fileName)
     : directory_(std::move(directory)),
       formatLine_(std::move(formatLine)),
@@ -118,6 +132,7 @@ bool PrefStore::Flush() {
         return false;
     }
     mainDamaged_ = false;
+    SyncDirectory();
     if (afterFlush_) afterFlush_();
     return true;
 }
