@@ -38,6 +38,7 @@ void NumMgr::InitDic() {
         // Without a single number GetNum would have nothing to draw from.
         engine::Log::Error("USE_NUM_DATA holds no plane number: " + engine::LogQuote(m_useNumData));
         m_useNumData = DefaultText();
+        LocalSave::SetString(USE_NUM_DATA, m_useNumData);
         InitDic();
     }
 }
