@@ -40,7 +40,6 @@ class PrefStore {
     const PrefMap& Values() const { return values_; }
 
     const std::string& Directory() const { return directory_; }
-    const std::string& FormatLine() const { return formatLine_; }
     std::string MainPath() const;
     std::string BackupPath() const;
     // Called after each successful flush (the browser build syncs its storage there).

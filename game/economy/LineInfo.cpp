@@ -8,7 +8,6 @@
 #include "economy/UpgradeMgr.h"
 #include "economy/WorldMgr.h"
 #include "engine/core/Culture.h"
-#include "engine/core/Log.h"
 #include "engine/services/Analytics.h"
 #include "rewards/ADMgr.h"
 #include "rewards/AchievementMgr.h"
