@@ -13,6 +13,7 @@
 #include "rewards/CEOMgr.h"
 #include "rewards/GuideMgr.h"
 #include "rewards/OfflineMgr.h"
+#include "rewards/TimeMgr.h"
 #include "shell/ObjectPool.h"
 #include "ui/SoundMgr.h"
 
@@ -26,7 +27,7 @@ const std::vector<ManagerStep>& ManagerInitOrder() {
         {"ObjectPool", [] { ObjectPool::Instance().Init(); }},
         {"LanguageMgr", nullptr},
         {"BattleMgr", [] { BattleMgr::Instance().Init(); }},
-        {"TimeMgr", nullptr},
+        {"TimeMgr", [] { TimeMgr::Instance().Init(); }},
         {"RateMgr", nullptr},
         {"GuideMgr", [] { GuideMgr::Instance().Init(); }},
         {"DescMgr", nullptr},
@@ -62,11 +63,16 @@ const std::vector<ManagerStep>& ManagerInitOrder() {
 
 const std::vector<ManagerStep>& ManagerFrameOrder() {
     static const std::vector<ManagerStep> order = {
-        {"TimeMgr", nullptr},   {"BoostMgr", nullptr},
-        {"ADMgr", nullptr},     {"WorldMgr", [] { WorldMgr::Instance().Update(); }},
-        {"PlayerMgr", nullptr}, {"CameraMgr", nullptr},
-        {"TipMgr", nullptr},    {"MapMgr", nullptr},
-        {"FightMgr", nullptr},  {"SkillMgr", nullptr},
+        {"TimeMgr", [] { TimeMgr::Instance().Update(); }},
+        {"BoostMgr", nullptr},
+        {"ADMgr", nullptr},
+        {"WorldMgr", [] { WorldMgr::Instance().Update(); }},
+        {"PlayerMgr", nullptr},
+        {"CameraMgr", nullptr},
+        {"TipMgr", nullptr},
+        {"MapMgr", nullptr},
+        {"FightMgr", nullptr},
+        {"SkillMgr", nullptr},
     };
     return order;
 }

@@ -1,5 +1,6 @@
 #include "economy/UpgradeInfo.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "economy/CurrencyMgr.h"
@@ -18,7 +19,7 @@ UpgradeInfo::UpgradeInfo(const RefUpgrade& row, int worldIndex)
 }
 
 void UpgradeInfo::InitData() {
-    m_Lv = LocalSave::GetInt(levelKey_, 0);
+    m_Lv = LocalSave::GetIntInRange(levelKey_, 0, 0, std::max(refUpgrade.Max, 0));
 }
 
 void UpgradeInfo::SetLv(int level) {

@@ -1,5 +1,7 @@
 #include "economy/UpgradeLineInfo.h"
 
+#include <algorithm>
+
 #include "economy/CurrencyMgr.h"
 #include "economy/EconomyMath.h"
 #include "economy/GuideState.h"
@@ -9,7 +11,8 @@
 
 UpgradeLineInfo::UpgradeLineInfo(int worldIndex, const RefUpgradeLine& row)
     : worldIndex(worldIndex), refUpgrade(row), levelKey_(GetKey(LEVEL)) {
-    m_level = LocalSave::GetInt(levelKey_, GetDefaultValue());
+    int first = GetDefaultValue();
+    m_level = LocalSave::GetIntInRange(levelKey_, first, first, std::max(refUpgrade.MaxLv, first));
 }
 
 std::string UpgradeLineInfo::GetKey(const char* key) const {
