@@ -59,7 +59,9 @@ class PrefStore {
     std::string fileName_;
     PrefMap values_;
     bool mainDamaged_ = false;
+#ifndef __EMSCRIPTEN__
     bool directorySyncFailed_ = false;  // said once until a sync succeeds again
+#endif
     std::function<void()> afterFlush_;
 };
 

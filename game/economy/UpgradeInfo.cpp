@@ -11,10 +11,10 @@
 #include "shell/LocalSave.h"
 #include "shell/Send.h"
 
-UpgradeInfo::UpgradeInfo(const RefUpgrade& row, int worldIndex)
+UpgradeInfo::UpgradeInfo(const RefUpgrade& row, int world)
     : refUpgrade(row),
-      worldIndex(worldIndex),
-      levelKey_(std::to_string(worldIndex) + "_" + std::to_string(row.Index) + "_UpgradeLv") {
+      worldIndex(world),
+      levelKey_(std::to_string(world) + "_" + std::to_string(row.Index) + "_UpgradeLv") {
     InitData();
 }
 

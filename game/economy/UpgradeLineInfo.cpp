@@ -9,8 +9,8 @@
 #include "shell/LocalSave.h"
 #include "shell/Send.h"
 
-UpgradeLineInfo::UpgradeLineInfo(int worldIndex, const RefUpgradeLine& row)
-    : worldIndex(worldIndex), refUpgrade(row), levelKey_(GetKey(LEVEL)) {
+UpgradeLineInfo::UpgradeLineInfo(int world, const RefUpgradeLine& row)
+    : worldIndex(world), refUpgrade(row), levelKey_(GetKey(LEVEL)) {
     int first = GetDefaultValue();
     m_level = LocalSave::GetIntInRange(levelKey_, first, first, std::max(refUpgrade.MaxLv, first));
 }
