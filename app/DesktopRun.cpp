@@ -50,6 +50,7 @@ int RunDesktop(const CommandLine& line, const engine::AppSettings& settings,
     engine::EngineConfig config;
     config.assetsDir = line.assetsDir.empty() ? DefaultAssetsDir() : line.assetsDir;
     config.saveDir = line.saveDir.empty() ? engine::DefaultSaveDirectory(settings) : line.saveDir;
+    config.saveFormat = settings.saveFormat;
     int status = 0;
     {
         engine::Engine engine(config);

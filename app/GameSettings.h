@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/app/AppSettings.h"
+#include "shell/LocalSave.h"
 
-// What the game's programs call themselves: the window's title and the save's folder.
-inline const engine::AppSettings kGameSettings{"Flightdeck", "flightdeck"};
+// What the game's programs call themselves: the window's title, the save's folder and format.
+inline const engine::AppSettings kGameSettings{"Flightdeck", "flightdeck", LocalSave::SAVE_FORMAT};

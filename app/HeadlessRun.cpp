@@ -12,6 +12,7 @@ int RunHeadless(const CommandLine& line) {
     config.assetsDir = line.assetsDir.empty() ? DefaultAssetsDir() : line.assetsDir;
     config.saveDir =
         line.saveDir.empty() ? engine::DefaultSaveDirectory(kGameSettings) : line.saveDir;
+    config.saveFormat = kGameSettings.saveFormat;
     engine::Log::Info("Headless run: " + std::to_string(line.frames) + " frames, save in " +
                       config.saveDir);
 

@@ -6,6 +6,7 @@
 #include "boot/GameStart.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
+#include "shell/LocalSave.h"
 #include "shell/Singleton.h"
 
 namespace {
@@ -16,7 +17,8 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
         (std::filesystem::temp_directory_path() / "flightdeck-bench-startup").string();
     for (auto _ : state) {
         {
-            engine::Engine engine(engine::EngineConfig{FLIGHTDECK_ASSETS_DIR, saveDir});
+            engine::Engine engine(
+                engine::EngineConfig{FLIGHTDECK_ASSETS_DIR, saveDir, LocalSave::SAVE_FORMAT});
             StartGame();
             engine.Frame(1.0f / 60.0f);
             state.PauseTiming();

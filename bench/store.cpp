@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr const char* kFormat = "bench-save 1";
+
 std::string MakeTempDir() {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "flightdeck-bench-XXXXXX").string();
@@ -45,20 +47,21 @@ double flushSeconds = 0, rawSeconds = 0;
 
 void BM_Flush5000Keys(benchmark::State& state) {
     std::string dir = MakeTempDir();
-    engine::PrefStore store(dir);
+    engine::PrefStore store(dir, kFormat);
     Fill(store);
     for (auto _ : state)
         benchmark::DoNotOptimize(store.Flush());
-    state.counters["bytes"] = static_cast<double>(engine::savefile::Encode(store.Values()).size());
+    state.counters["bytes"] =
+        static_cast<double>(engine::savefile::Encode(store.Values(), kFormat).size());
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_Flush5000Keys)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 void BM_RawWriteAndSyncSameBytes(benchmark::State& state) {
     std::string dir = MakeTempDir();
-    engine::PrefStore store(dir);
+    engine::PrefStore store(dir, kFormat);
     Fill(store);
-    std::string bytes = engine::savefile::Encode(store.Values());
+    std::string bytes = engine::savefile::Encode(store.Values(), kFormat);
     std::string path = dir + "/raw.bin";
     for (auto _ : state) {
         int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -73,11 +76,11 @@ BENCHMARK(BM_RawWriteAndSyncSameBytes)->Unit(benchmark::kMillisecond)->MinTime(1
 void BM_Load5000Keys(benchmark::State& state) {
     std::string dir = MakeTempDir();
     {
-        engine::PrefStore store(dir);
+        engine::PrefStore store(dir, kFormat);
         Fill(store);
         store.Flush();
     }
-    engine::PrefStore store(dir);
+    engine::PrefStore store(dir, kFormat);
     for (auto _ : state)
         benchmark::DoNotOptimize(store.Load());
     std::filesystem::remove_all(dir);

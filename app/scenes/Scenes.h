@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/app/AppSettings.h"
 #include "engine/core/Math.h"
 
 // Engine scenes outside the game: a look at the renderer, and the load for its benchmark.
@@ -36,6 +37,10 @@ void BuildEngineTestScene();
 void BuildLargeEngineTestScene(int meshes, int elements);
 // What the engine test scene shows where, for checks of its screenshots: JSON.
 std::string EngineTestProbes();
+// The first line of the scene programs' save files (saves of their own, apart from the game's).
+// The engine scenes keep saves of their own, apart from the game's.
+inline const engine::AppSettings kScenesSettings{"Flightdeck", "flightdeck-scenes",
+                                                 "flightdeck-scenes 1"};
 // The save key of the number the browser test keeps across a reload.
 inline constexpr const char* kRememberedKey = "EngineTestRemembered";
 // Taps on the engine test scene's button so far.

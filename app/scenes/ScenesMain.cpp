@@ -6,7 +6,6 @@
 #include "../AssetsDir.h"
 #include "../CommandLine.h"
 #include "../DesktopRun.h"
-#include "../GameSettings.h"
 #include "Scenes.h"
 #include "TimedBackend.h"
 #include "engine/app/Engine.h"
@@ -202,7 +201,7 @@ int main(int argc, char** argv) {
         figures.Add(frame, cpu, timed ? timed->TakeMilliseconds() : 0);
         return tapCheck.AfterFrame(frame);
     };
-    int status = RunDesktop(line, kGameSettings, scene);
+    int status = RunDesktop(line, kScenesSettings, scene);
     figures.Print(name, "OpenGL ES");
     return tapCheck.failed ? 1 : status;
 }

@@ -24,11 +24,11 @@ void flightdeck_report_failure(const char* message);
 
 namespace {
 
-constexpr const char* kSaveDir = "/save";
 constexpr const char* kAssetsDir = "/assets";
 
 struct BrowserRun {
     std::function<void()> start;
+    BrowserSaves saves;
     engine::WebCanvas canvas;
     std::unique_ptr<engine::Engine> engine;
     double lastTime = 0;
@@ -74,7 +74,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void FlightdeckStart() {
     engine::StartAudioOnFirstGesture();
     engine::EngineConfig config;
     config.assetsDir = kAssetsDir;
-    config.saveDir = kSaveDir;
+    config.saveDir = run.saves.dir;
+    config.saveFormat = run.saves.format;
     run.engine = std::make_unique<engine::Engine>(config);
     run.engine->Prefs().SetAfterFlush([] { flightdeck_sync_saves(); });
     run.canvas.Attach(run.engine.get());
@@ -97,7 +98,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* FlightdeckFrameStats() {
     return text.c_str();
 }
 
-void RunInBrowser(std::function<void()> start) {
+void RunInBrowser(std::function<void()> start, BrowserSaves saves) {
     run.start = std::move(start);
-    flightdeck_mount_saves(kSaveDir);
+    run.saves = std::move(saves);
+    flightdeck_mount_saves(run.saves.dir.c_str());
 }

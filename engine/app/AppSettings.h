@@ -7,6 +7,7 @@ namespace engine {
 struct AppSettings {
     std::string title;           // the desktop window's title
     std::string saveFolderName;  // the save's folder in the user's data folder
+    std::string saveFormat;      // the first line of its save files
 };
 
 // $XDG_DATA_HOME/<saveFolderName>, else ~/.local/share/<saveFolderName>, else

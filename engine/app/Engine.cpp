@@ -6,7 +6,8 @@
 
 namespace engine {
 
-Engine::Engine(const EngineConfig& config) : resources_(config.assetsDir), prefs_(config.saveDir) {
+Engine::Engine(const EngineConfig& config)
+    : resources_(config.assetsDir), prefs_(config.saveDir, config.saveFormat) {
     Time::Reset();
     Resources::SetCurrent(&resources_);
     PrefStore::SetCurrent(&prefs_);

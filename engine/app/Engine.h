@@ -14,6 +14,9 @@ struct EngineConfig {
     std::string assetsDir;
     // Where the preference store keeps its files; empty keeps it in memory.
     std::string saveDir;
+    // The first line of every save file: the name the program gives its saves. Needed with a
+    // save folder (left out, the store stays in memory).
+    std::string saveFormat{};
 };
 
 // Owns the scene, the resources and the preference store of one run, and drives the frame loop.

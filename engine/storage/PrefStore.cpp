@@ -11,11 +11,14 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/storage/LogQuote.h"
 
 namespace engine {
 namespace {
 
 PrefStore* current = nullptr;
+// A save full of repeats still gives a short log.
+constexpr size_t kRepeatsNamed = 8;
 
 bool WriteAll(int fd, std::string_view bytes) {
     const char* data = bytes.data();
@@ -34,8 +37,31 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-PrefStore::PrefStore(std::string directory, std::string fileName)
-    : directory_(std::move(directory)), fileName_(std::move(fileName)) {}
+void PrefStore::SyncDirectory() {
+#ifndef __EMSCRIPTEN__
+    // The renames live in the folder: until it is synced a power cut can undo them.
+    int fd = ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    bool ok = fd >= 0 && ::fsync(fd) == 0;
+    std::string error = ok ? std::string() : std::strerror(errno);
+    if (fd >= 0) ::close(fd);
+    if (!ok && !directorySyncFailed_)
+        Log::Warning("Could not sync the save folder " + directory_ + ": " + error);
+    directorySyncFailed_ = !ok;
+#endif
+    // The browser's storage (IDBFS) has no folder to sync: the page syncs it after the flush.
+}
+
+PrefStore::PrefStore(std::string directory, std::string formatLine, std::string fileName)
+    : directory_(std::move(directory)),
+      formatLine_(std::move(formatLine)),
+      fileName_(std::move(fileName)) {
+    if (directory_.empty()) return;
+    if (formatLine_.empty() || formatLine_.find_first_of("\r\n") != std::string::npos) {
+        Log::Error("The saves in " + directory_ +
+                   " have no one-line format name: values stay in memory");
+        directory_.clear();
+    }
+}
 
 std::string PrefStore::MainPath() const {
     return directory_ + "/" + fileName_;
@@ -48,18 +74,26 @@ bool PrefStore::LoadFile(const std::string& path, bool& existed) {
     std::string text;
     existed = ReadWholeFile(path, text);
     if (!existed) return false;
-    savefile::DecodeResult result = savefile::Decode(text);
+    savefile::DecodeResult result = savefile::Decode(text, formatLine_);
     if (!result.values) {
         Log::Error("Save file " + path + " is damaged (" + result.error + ")");
         return false;
     }
     values_ = std::move(*result.values);
+    const auto& repeated = result.repeatedKeys;
+    for (size_t i = 0; i < repeated.size() && i < kRepeatsNamed; ++i)
+        Log::Warning("Save file " + path + " repeats the key " + LogQuote(repeated[i]) +
+                     ": its last value is kept");
+    if (repeated.size() > kRepeatsNamed)
+        Log::Warning("Save file " + path + " repeats " +
+                     std::to_string(repeated.size() - kRepeatsNamed) + " more keys");
     return true;
 }
 
 bool PrefStore::Load() {
     values_.clear();
     mainDamaged_ = false;
+    if (directory_.empty()) return false;  // a store in memory only
     bool mainExisted = false, backupExisted = false;
     if (LoadFile(MainPath(), mainExisted)) return true;
     mainDamaged_ = mainExisted;
@@ -77,7 +111,7 @@ bool PrefStore::Flush() {
     if (directory_.empty()) return true;  // a store in memory only
     std::error_code ignored;
     std::filesystem::create_directories(directory_, ignored);
-    std::string bytes = savefile::Encode(values_);
+    std::string bytes = savefile::Encode(values_, formatLine_);
     std::string temporary = MainPath() + ".tmp";
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     bool ok = fd >= 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
@@ -98,6 +132,7 @@ bool PrefStore::Flush() {
         return false;
     }
     mainDamaged_ = false;
+    SyncDirectory();
     if (afterFlush_) afterFlush_();
     return true;
 }
@@ -162,7 +197,7 @@ void PrefStore::DeleteAll() {
 
 PrefStore& PrefStore::Current() {
     // Without an installed store (a unit test, a tool) values live in memory only.
-    static PrefStore memoryOnly("");
+    static PrefStore memoryOnly("", "");
     return current ? *current : memoryOnly;
 }
 bool PrefStore::HasCurrent() {

@@ -8,14 +8,19 @@
 namespace engine {
 
 // The preference store: typed values in memory, written to disk only by Flush. A flush writes the
-// whole image to a temporary file, syncs it and renames it over the save, keeping the previous
-// save as a backup; a crash at any moment leaves the previous or the new flush. Loading a damaged
-// save falls back to the backup, then to an empty store, with one error line naming the file.
+// whole image to a temporary file, syncs it, renames it over the save, keeping the previous save
+// as a backup, and syncs the folder (where the platform has one to sync); a crash or a power cut
+// at any moment leaves the previous or the new flush. Loading a damaged save falls back to the
+// backup, then to an empty store, with one error line naming the file. A save that an editor
+// gave a byte-order mark or CR LF line ends is not damaged; a key repeated in it keeps its last
+// value, with a warning.
 class PrefStore {
   public:
-    // An empty store that keeps its files in `directory` (created on the first flush); with no
-    // directory it lives in memory only.
-    explicit PrefStore(std::string directory, std::string fileName = "prefs.sav");
+    // An empty store that keeps its files in `directory` (created on the first flush), each
+    // opening with the line `formatLine`: the name the program gives its saves. With no directory
+    // it lives in memory only; so it does, with an error line, when the name is empty or is not
+    // one line.
+    PrefStore(std::string directory, std::string formatLine, std::string fileName = "prefs.sav");
 
     // Reads the save (or its backup). Returns false when nothing usable was found.
     bool Load();
@@ -47,11 +52,16 @@ class PrefStore {
 
   private:
     bool LoadFile(const std::string& path, bool& existed);
+    void SyncDirectory();
 
     std::string directory_;
+    std::string formatLine_;
     std::string fileName_;
     PrefMap values_;
     bool mainDamaged_ = false;
+#ifndef __EMSCRIPTEN__
+    bool directorySyncFailed_ = false;  // said once until a sync succeeds again
+#endif
     std::function<void()> afterFlush_;
 };
 

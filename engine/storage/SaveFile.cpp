@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <set>
+#include <vector>
 
 #include "engine/core/Culture.h"
 
@@ -94,6 +97,19 @@ bool Unescape(std::string_view text, std::string& out) {
     return true;
 }
 
+// The text without a byte-order mark in front and with CR LF line ends turned into LF (what an
+// editor or a file copy may have made of it); `buffer` holds it when it had to change.
+std::string_view WithoutBomAndCarriageReturns(std::string_view text, std::string& buffer) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    if (text.find("\r\n") == std::string_view::npos) return text;
+    buffer.clear();
+    buffer.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i)
+        if (text[i] != '\r' || i + 1 == text.size() || text[i + 1] != '\n')
+            buffer.push_back(text[i]);
+    return buffer;
+}
+
 // Nine significant digits give every float back exactly.
 std::string FloatText(float value) {
     return culture::FormatGeneral(value, 9);
@@ -122,26 +138,32 @@ void EncodeLine(const std::string& key, const PrefValue& value, std::string& out
     out.push_back('\n');
 }
 
-std::string Encode(const PrefMap& values) {
-    size_t size = kFormatLine.size() + 40;
+std::string ChecksumLine(std::string_view text) {
+    return "checksum\t" + Hex(Checksum(text)) + "\n";
+}
+
+std::string Encode(const PrefMap& values, std::string_view formatLine) {
+    size_t size = formatLine.size() + 40;
     for (const auto& [key, entry] : values) {
         if (entry.line.empty()) EncodeLine(key, entry.value, entry.line);
         size += entry.line.size();
     }
     std::string out;
     out.reserve(size);
-    out += kFormatLine;
+    out += formatLine;
     out.push_back('\n');
     for (const auto& [key, entry] : values)
         out += entry.line;
-    out += "checksum\t" + Hex(Checksum(out)) + "\n";
+    out += ChecksumLine(out);
     return out;
 }
 
-DecodeResult Decode(std::string_view text) {
+DecodeResult Decode(std::string_view text, std::string_view formatLine) {
+    std::string normalised;
+    text = WithoutBomAndCarriageReturns(text, normalised);
     if (text.empty()) return {std::nullopt, "the file is empty"};
     size_t firstEnd = text.find('\n');
-    if (firstEnd == std::string_view::npos || text.substr(0, firstEnd) != kFormatLine)
+    if (firstEnd == std::string_view::npos || text.substr(0, firstEnd) != formatLine)
         return {std::nullopt, "unknown format line"};
 
     // The checksum line is the last line and covers everything before it.
@@ -155,6 +177,8 @@ DecodeResult Decode(std::string_view text) {
     if (last.substr(9) != Hex(Checksum(body))) return {std::nullopt, "bad checksum"};
 
     PrefMap values;
+    std::vector<std::string> repeated;
+    std::set<std::string_view> reported;  // views of keys in `values`
     std::string key, stringValue;
     size_t pos = firstEnd + 1;
     while (pos < body.size()) {
@@ -167,28 +191,39 @@ DecodeResult Decode(std::string_view text) {
         if (!Unescape(line.substr(tab1 + 1, tab2 - tab1 - 1), key))
             return {std::nullopt, "malformed key"};
         std::string_view raw = line.substr(tab2 + 1);
+        PrefValue value;
         switch (line[0]) {
             case 'i': {
-                int value = 0;
-                if (!culture::TryParseInt(raw, value)) return {std::nullopt, "malformed integer"};
-                values.emplace_hint(values.end(), std::move(key), value);
+                int number = 0;
+                if (!culture::TryParseInt(raw, number)) return {std::nullopt, "malformed integer"};
+                value = number;
                 break;
             }
             case 'f': {
-                float value = 0;
-                if (!culture::TryParseFloat(raw, value)) return {std::nullopt, "malformed float"};
-                values.emplace_hint(values.end(), std::move(key), value);
+                float number = 0;
+                if (!culture::TryParseFloat(raw, number)) return {std::nullopt, "malformed float"};
+                value = number;
                 break;
             }
             case 's':
                 if (!Unescape(raw, stringValue)) return {std::nullopt, "malformed string"};
-                values.emplace_hint(values.end(), std::move(key), std::move(stringValue));
+                value = std::move(stringValue);
                 break;
             default:
                 return {std::nullopt, "unknown value kind"};
         }
+        // The encoder writes the keys in order: each new key goes at the end.
+        if (values.empty() || std::prev(values.end())->first < key) {
+            values.emplace_hint(values.end(), std::move(key), std::move(value));
+            continue;
+        }
+        auto [entry, added] = values.try_emplace(std::move(key), std::move(value));
+        if (added) continue;
+        // Later lines win, as a writer of one line per change would mean.
+        if (reported.insert(entry->first).second) repeated.push_back(entry->first);
+        entry->second.Set(std::move(value));
     }
-    return {std::move(values), {}};
+    return {std::move(values), {}, std::move(repeated)};
 }
 
 }  // namespace engine::savefile

@@ -13,6 +13,7 @@
 #include "rewards/CEOMgr.h"
 #include "rewards/GuideMgr.h"
 #include "rewards/OfflineMgr.h"
+#include "rewards/TimeMgr.h"
 #include "scene/CameraMgr.h"
 #include "scene/PlayerMgr.h"
 #include "shell/ObjectPool.h"
@@ -28,7 +29,7 @@ const std::vector<ManagerStep>& ManagerInitOrder() {
         {"ObjectPool", [] { ObjectPool::Instance().Init(); }},
         {"LanguageMgr", nullptr},
         {"BattleMgr", [] { BattleMgr::Instance().Init(); }},
-        {"TimeMgr", nullptr},
+        {"TimeMgr", [] { TimeMgr::Instance().Init(); }},
         {"RateMgr", nullptr},
         {"GuideMgr", [] { GuideMgr::Instance().Init(); }},
         {"DescMgr", nullptr},
@@ -64,7 +65,7 @@ const std::vector<ManagerStep>& ManagerInitOrder() {
 
 const std::vector<ManagerStep>& ManagerFrameOrder() {
     static const std::vector<ManagerStep> order = {
-        {"TimeMgr", nullptr},
+        {"TimeMgr", [] { TimeMgr::Instance().Update(); }},
         {"BoostMgr", nullptr},
         {"ADMgr", nullptr},
         {"WorldMgr", [] { WorldMgr::Instance().Update(); }},

@@ -6,17 +6,13 @@
 #include "shell/Send.h"
 #include "shell/SendEnums.h"
 
-CurrencyMgr::CurrencyMgr() {
-    Load();
-}
-
 void CurrencyMgr::Init() {
     Load();
 }
 
 void CurrencyMgr::Load() {
-    m_gold = LocalSave::GetDouble(GOLD_KEY, "0");
-    m_diamond = LocalSave::GetDouble(DIAMOND_KEY, "0");
+    m_gold = LocalSave::GetDoubleInRange(GOLD_KEY, "0", 0, economy::MAX_MONEY);
+    m_diamond = LocalSave::GetDoubleInRange(DIAMOND_KEY, "0", 0, economy::MAX_MONEY);
 }
 
 void CurrencyMgr::SetGold(double value) {

@@ -8,7 +8,7 @@ class CurrencyMgr : public Singleton<CurrencyMgr> {
     static constexpr const char* GOLD_KEY = "Gold";
     static constexpr const char* DIAMOND_KEY = "DIAMOND";
 
-    CurrencyMgr();
+    // Reads both balances.
     void Init();
 
     double Gold() const { return m_gold; }

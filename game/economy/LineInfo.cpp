@@ -11,7 +11,6 @@
 #include "economy/UpgradeMgr.h"
 #include "economy/WorldMgr.h"
 #include "engine/core/Culture.h"
-#include "engine/core/Log.h"
 #include "engine/services/Analytics.h"
 #include "shell/LocalSave.h"
 #include "shell/Send.h"
@@ -33,13 +32,9 @@ void LineInfo::InitData() {
     levelKey_ = GetKey(LEVEL);
     prestigeKey_ = GetKey(FLOOR_PRESTIGE_LEVEL);
     m_state = LocalSave::GetEnum(stateKey_, UnlockState::Lock);
-    m_level = LocalSave::GetInt(levelKey_, 1);
-    m_prestigeLv = LocalSave::GetInt(prestigeKey_, 0);
-    if (m_level < 1 || m_level > MAX_LEVEL) {
-        engine::Log::Error("Save key " + levelKey_ + " holds level " + std::to_string(m_level));
-        m_level = std::clamp(m_level, 1, MAX_LEVEL);
-    }
-    if (m_prestigeLv < 0) m_prestigeLv = 0;
+    m_level = LocalSave::GetIntInRange(levelKey_, 1, 1, MAX_LEVEL);
+    // Line i takes at most i + 1 prestige steps (only landing strips take any).
+    m_prestigeLv = LocalSave::GetIntInRange(prestigeKey_, 0, 0, curIndex + 1);
     if (curIndex == 0 && m_state == UnlockState::Lock) SetState(UnlockState::WaitUnlock);
     RefreshData();
 }

@@ -5,6 +5,7 @@
 #include "economy/EconomyRandom.h"
 #include "engine/core/Culture.h"
 #include "engine/core/Log.h"
+#include "engine/storage/LogQuote.h"
 #include "shell/LocalSave.h"
 #include "shell/Send.h"
 
@@ -35,8 +36,9 @@ void NumMgr::InitDic() {
     }
     if (numDic.empty()) {
         // Without a single number GetNum would have nothing to draw from.
-        engine::Log::Error("USE_NUM_DATA holds no plane number: \"" + m_useNumData + "\"");
+        engine::Log::Error("USE_NUM_DATA holds no plane number: " + engine::LogQuote(m_useNumData));
         m_useNumData = DefaultText();
+        LocalSave::SetString(USE_NUM_DATA, m_useNumData);
         InitDic();
     }
 }

@@ -1,5 +1,6 @@
 #include "economy/UpgradeInfo.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "economy/CurrencyMgr.h"
@@ -10,15 +11,15 @@
 #include "shell/LocalSave.h"
 #include "shell/Send.h"
 
-UpgradeInfo::UpgradeInfo(const RefUpgrade& row, int worldIndex)
+UpgradeInfo::UpgradeInfo(const RefUpgrade& row, int world)
     : refUpgrade(row),
-      worldIndex(worldIndex),
-      levelKey_(std::to_string(worldIndex) + "_" + std::to_string(row.Index) + "_UpgradeLv") {
+      worldIndex(world),
+      levelKey_(std::to_string(world) + "_" + std::to_string(row.Index) + "_UpgradeLv") {
     InitData();
 }
 
 void UpgradeInfo::InitData() {
-    m_Lv = LocalSave::GetInt(levelKey_, 0);
+    m_Lv = LocalSave::GetIntInRange(levelKey_, 0, 0, std::max(refUpgrade.Max, 0));
 }
 
 void UpgradeInfo::SetLv(int level) {

@@ -1,5 +1,7 @@
 #include "economy/UpgradeLineInfo.h"
 
+#include <algorithm>
+
 #include "economy/CurrencyMgr.h"
 #include "economy/EconomyMath.h"
 #include "economy/GuideState.h"
@@ -7,9 +9,10 @@
 #include "shell/LocalSave.h"
 #include "shell/Send.h"
 
-UpgradeLineInfo::UpgradeLineInfo(int worldIndex, const RefUpgradeLine& row)
-    : worldIndex(worldIndex), refUpgrade(row), levelKey_(GetKey(LEVEL)) {
-    m_level = LocalSave::GetInt(levelKey_, GetDefaultValue());
+UpgradeLineInfo::UpgradeLineInfo(int world, const RefUpgradeLine& row)
+    : worldIndex(world), refUpgrade(row), levelKey_(GetKey(LEVEL)) {
+    int first = GetDefaultValue();
+    m_level = LocalSave::GetIntInRange(levelKey_, first, first, std::max(refUpgrade.MaxLv, first));
 }
 
 std::string UpgradeLineInfo::GetKey(const char* key) const {

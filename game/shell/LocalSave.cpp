@@ -1,14 +1,31 @@
 #include "shell/LocalSave.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Culture.h"
+#include "engine/storage/LogQuote.h"
 #include "engine/storage/PrefStore.h"
 
 namespace {
+
 engine::PrefStore& Store() {
     return engine::PrefStore::Current();
 }
+
+bool ParseFinite(std::string_view text, double& value) {
+    return engine::culture::TryParseDouble(text, value) && std::isfinite(value);
+}
+
+std::string DoubleText(double value) {
+    return engine::culture::FormatGeneral(value, 15);
+}
+
+void LogKept(std::string_view key, const std::string& held, const std::string& kept) {
+    engine::Log::Error("Save key " + std::string(key) + " holds " + held + "; " + kept +
+                       " is kept");
+}
+
 }  // namespace
 
 int LocalSave::GetInt(std::string_view key, int defaultValue) {
@@ -31,10 +48,39 @@ bool LocalSave::GetBool(std::string_view key, bool defaultValue) {
 double LocalSave::GetDouble(std::string_view key, const std::string& defaultValue) {
     std::string text = Store().GetString(key, defaultValue);
     double value = 0;
-    if (engine::culture::TryParseDouble(text, value) && std::isfinite(value)) return value;
-    engine::Log::Error("Save key " + std::string(key) + " holds no number: \"" + text + "\"");
-    engine::culture::TryParseDouble(defaultValue, value);
-    return std::isfinite(value) ? value : 0;
+    if (ParseFinite(text, value)) return value;
+    engine::Log::Error("Save key " + std::string(key) +
+                       " holds no number: " + engine::LogQuote(text));
+    return ParseFinite(defaultValue, value) ? value : 0;
+}
+
+int LocalSave::GetIntInRange(std::string_view key, int defaultValue, int minValue, int maxValue) {
+    int value = Store().GetInt(key, defaultValue);
+    if (value >= minValue && value <= maxValue) return value;
+    int kept = std::clamp(value, minValue, maxValue);
+    LogKept(key,
+            std::to_string(value) + ", outside " + std::to_string(minValue) + " to " +
+                std::to_string(maxValue),
+            std::to_string(kept));
+    SetInt(key, kept);
+    return kept;
+}
+
+double LocalSave::GetDoubleInRange(std::string_view key, const std::string& defaultValue,
+                                   double minValue, double maxValue) {
+    std::string text = Store().GetString(key, defaultValue);
+    double value = 0;
+    bool number = ParseFinite(text, value);
+    if (number && value >= minValue && value <= maxValue) return value;
+    if (!number && !ParseFinite(defaultValue, value)) value = 0;
+    double kept = std::clamp(value, minValue, maxValue);
+    LogKept(key,
+            number ? engine::LogQuote(text) + ", outside " + DoubleText(minValue) + " to " +
+                         DoubleText(maxValue)
+                   : "no number: " + engine::LogQuote(text),
+            DoubleText(kept));
+    SetDouble(key, kept);
+    return kept;
 }
 
 void LocalSave::SetInt(std::string_view key, int value) {
@@ -57,7 +103,7 @@ void LocalSave::SetDouble(std::string_view key, double value) {
         // The largest value whose 15-digit text still reads back as a finite number.
         value = std::isnan(value) ? 0 : std::copysign(1.79769313486231e308, value);
     }
-    Store().SetString(key, engine::culture::FormatGeneral(value, 15));
+    Store().SetString(key, DoubleText(value));
 }
 
 bool LocalSave::HasKey(std::string_view key) {

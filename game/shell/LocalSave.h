@@ -7,17 +7,27 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
+#include "engine/storage/LogQuote.h"
 
 // The game's only door to the preference store. Values are written into the store's memory at
 // once and reach the disk on SaveAll / SaveData. Bools are the integers 1 and 0, enumerations their
 // value's name, doubles their general text with at most 15 significant digits.
 class LocalSave {
   public:
+    // The first line of the game's save files, handed to the engine's store at start-up.
+    static constexpr const char* SAVE_FORMAT = "flightdeck-save 1";
+
     static int GetInt(std::string_view key, int defaultValue);
     static float GetFloat(std::string_view key, float defaultValue);
     static std::string GetString(std::string_view key, const std::string& defaultValue);
     static bool GetBool(std::string_view key, bool defaultValue);
     static double GetDouble(std::string_view key, const std::string& defaultValue = "0");
+    // Reads a value that has a valid range. A stored value outside it is clamped, or a text that
+    // is no number replaced by the default, with one error line; the value kept is written back,
+    // so that the line does not come again at every start.
+    static int GetIntInRange(std::string_view key, int defaultValue, int minValue, int maxValue);
+    static double GetDoubleInRange(std::string_view key, const std::string& defaultValue,
+                                   double minValue, double maxValue);
 
     static void SetInt(std::string_view key, int value);
     static void SetFloat(std::string_view key, float value);
@@ -26,6 +36,7 @@ class LocalSave {
     // Infinity and NaN are never stored: they are logged and written as the nearest finite value.
     static void SetDouble(std::string_view key, double value);
 
+    // An unknown name reads as the default, which is written back (with one error line).
     template <typename E>
     static E GetEnum(std::string_view key, E defaultValue);
     template <typename E>
@@ -57,8 +68,9 @@ E LocalSave::GetEnum(std::string_view key, E defaultValue) {
     std::string name = GetString(key, EnumName(defaultValue));
     E value = defaultValue;
     if (!TryParseEnum(name, value)) {
-        engine::Log::Error("Save key " + std::string(key) + " holds an unknown name \"" + name +
-                           "\"");
+        engine::Log::Error("Save key " + std::string(key) + " holds an unknown name " +
+                           engine::LogQuote(name) + "; " + EnumName(defaultValue) + " is kept");
+        SetEnum(key, defaultValue);
         return defaultValue;
     }
     return value;

@@ -1,8 +1,12 @@
 #include "support/EngineOnlyFixture.h"
 
-EngineOnlyFixture::EngineOnlyFixture() : assetsDir_(FLIGHTDECK_ASSETS_DIR) {
+#include <utility>
+
+EngineOnlyFixture::EngineOnlyFixture(std::string saveFormat)
+    : assetsDir_(FLIGHTDECK_ASSETS_DIR), saveFormat_(std::move(saveFormat)) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
-    engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{assetsDir_, saveDir_.Path()});
+    engine_ = std::make_unique<engine::Engine>(
+        engine::EngineConfig{assetsDir_, saveDir_.Path(), saveFormat_});
 }
 
 EngineOnlyFixture::~EngineOnlyFixture() {
@@ -11,7 +15,8 @@ EngineOnlyFixture::~EngineOnlyFixture() {
 
 void EngineOnlyFixture::RestartEngine() {
     StopEngine();
-    engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{assetsDir_, saveDir_.Path()});
+    engine_ = std::make_unique<engine::Engine>(
+        engine::EngineConfig{assetsDir_, saveDir_.Path(), saveFormat_});
 }
 
 void EngineOnlyFixture::RunFrames(int frames, float step) {

@@ -12,7 +12,8 @@
 // game's fonts and icons), and nothing of the game running.
 class EngineOnlyFixture : public ::testing::Test {
   protected:
-    EngineOnlyFixture();
+    // The store's save files start with `saveFormat`.
+    explicit EngineOnlyFixture(std::string saveFormat = "flightdeck-engine-test 1");
     ~EngineOnlyFixture() override;
 
     // A new engine over the same save folder, as a restart would see it.
@@ -28,6 +29,7 @@ class EngineOnlyFixture : public ::testing::Test {
     virtual void StopEngine() { engine_.reset(); }
 
     std::string assetsDir_;
+    std::string saveFormat_;
     TempDir saveDir_;
     std::unique_ptr<engine::Engine> engine_;
 };

@@ -1,7 +1,10 @@
 #include "support/GameFixture.h"
 
 #include "boot/GameStart.h"
+#include "shell/LocalSave.h"
 #include "shell/Singleton.h"
+
+EngineFixture::EngineFixture() : EngineOnlyFixture(LocalSave::SAVE_FORMAT) {}
 
 EngineFixture::~EngineFixture() {
     StopEngine();

@@ -5,6 +5,7 @@
 // a test never sees the state of another and a restart starts them afresh.
 class EngineFixture : public EngineOnlyFixture {
   protected:
+    EngineFixture();
     ~EngineFixture() override;
     void StopEngine() override;
 };

@@ -25,8 +25,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void FlightdeckRemember(int value) {
 
 int main(int argc, char** argv) {
     std::string name = argc > 1 ? argv[1] : "primitives";
-    RunInBrowser([name] {
-        if (!BuildScene(name, SceneOptions{})) engine::Log::Error("No scene " + name);
-    });
+    RunInBrowser(
+        [name] {
+            if (!BuildScene(name, SceneOptions{})) engine::Log::Error("No scene " + name);
+        },
+        BrowserSaves{"/save-scenes", kScenesSettings.saveFormat});
     return 0;
 }

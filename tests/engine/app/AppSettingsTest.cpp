@@ -27,6 +27,7 @@ TEST(AppSettings, TheSaveFolderIsNamedByTheProgram) {
             setenv("HOME", c.home, 1);
         else
             unsetenv("HOME");
-        EXPECT_EQ(engine::DefaultSaveDirectory({"Title", c.folder}), c.expected) << c.expected;
+        EXPECT_EQ(engine::DefaultSaveDirectory({"Title", c.folder, "test 1"}), c.expected)
+            << c.expected;
     }
 }

@@ -16,12 +16,13 @@
 namespace {
 
 constexpr int kKeys = 300;
+constexpr const char* kFormat = "crash-test 1";
 
 // Flushes generation after generation; after each flush it drops a byte into `done` (never
 // blocking on it) so that the parent knows at least one flush is complete.
 [[noreturn]] void FlushForever(const std::string& dir, int startGeneration, int done) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-    engine::PrefStore store(dir);
+    engine::PrefStore store(dir, kFormat);
     for (int generation = startGeneration;; ++generation) {
         for (int k = 0; k < kKeys; ++k) {
             std::string key = "key_" + std::to_string(k);
@@ -80,7 +81,7 @@ TEST(CrashSafety, KilledFlushesLeaveACompleteSave) {
         waitpid(child, &status, 0);
         close(flushed[0]);
 
-        engine::PrefStore store(dir.Path());
+        engine::PrefStore store(dir.Path(), kFormat);
         engine::LogCapture log;
         store.Load();
         int generation = CompleteGeneration(store);

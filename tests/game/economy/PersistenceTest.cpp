@@ -13,6 +13,7 @@
 #include "shell/LocalSave.h"
 #include "shell/Send.h"
 #include "shell/SendEnums.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -110,6 +111,80 @@ TEST_F(PersistenceTest, ARestartRestoresEveryEconomyValue) {
     // Derived values come back with the research they depend on.
     EXPECT_DOUBLE_EQ(Strip(0).GetGain(), gain);
     EXPECT_DOUBLE_EQ(Worlds().SecondIncome(), (Strip(0).GetGain() + Strip(1).GetGain()) / 25);
+}
+
+// The bytes of a save written by an earlier build: the game still opens its store with the same
+// format line.
+TEST_F(PersistenceTest, ASaveOfAnEarlierBuildStillLoads) {
+    const std::string path = engine::PrefStore::Current().MainPath();
+    WriteTextFile(path,
+                  "flightdeck-save 1\n"
+                  "i\tCUR_WORLD_ID_KEY\t2\n"
+                  "s\tGold\t1.5E+20\n"
+                  "i\tLandStrip_1_0_LEVEL\t7\n"
+                  "s\tLandStrip_1_0_UNLOCK_STATE\tUnlock\n"
+                  "checksum\t92fc8993c73242e0\n");
+    engine::LogCapture log;
+    RestartEngine();
+    StartEconomy();
+    EXPECT_EQ(Worlds().CurWorldID(), 2);
+    EXPECT_EQ(Gold(), 1.5e20);
+    const LandStripInfo& strip = *Worlds().GetWorldInfoFromID(1)->landInfo.GetLineInfo(0);
+    EXPECT_EQ(strip.Level(), 7);
+    EXPECT_EQ(strip.State(), UnlockState::Unlock);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    LocalSave::SaveData();
+    EXPECT_EQ(ReadTextFile(path).substr(0, 18), "flightdeck-save 1\n");
+}
+
+// A hostile save's values beyond what play can reach are clamped on load, each with one error line,
+// and written back clamped: the next start is quiet.
+TEST_F(PersistenceTest, ValuesOutOfRangeAreClampedOnceAndWrittenBack) {
+    struct Case {
+        const char* key;
+        std::string stored;  // "int N" or "text T", as StoredText gives it
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"LandStrip_1_0_LEVEL", "int 1000000000", "int 25"},
+        {"LandStrip_1_1_LEVEL", "int -3", "int 1"},
+        {"LandStrip_1_1_FLOOR_PRESTIGE_LEVEL", "int 1000000000", "int 2"},
+        {"LandStrip_1_2_FLOOR_PRESTIGE_LEVEL", "int -1", "int 0"},
+        {"Fly_1_0_FLOOR_PRESTIGE_LEVEL", "int 1000000000", "int 1"},
+        {"Upgrade_1_4_LEVEL", "int -7", "int 0"},           // hire, first level 0
+        {"Upgrade_1_5_LEVEL", "int 1000000000", "int 25"},  // speed, last level 25
+        {"Upgrade_1_6_LEVEL", "int 0", "int 1"},            // capacity, first level 1
+        {"1_1_UpgradeLv", "int 1000000000", "int 10"},
+        {"0_2_UpgradeLv", "int -1", "int 0"},
+        {"Gold", "text -5", "text 0"},
+        {"DIAMOND", "text -1E+300", "text 0"},
+    };
+    for (const auto& c : cases) {
+        const std::string value = c.stored.substr(c.stored.find(' ') + 1);
+        if (c.stored.rfind("int ", 0) == 0)
+            LocalSave::SetInt(c.key, std::stoi(value));
+        else
+            LocalSave::SetString(c.key, value);
+    }
+    engine::LogCapture log;
+    RestartEconomy();
+    for (const auto& c : cases) {
+        EXPECT_EQ(StoredText(c.key), c.kept) << c.key;
+        int lines = 0;
+        for (const auto& entry : log.Entries())
+            lines += entry.message.find(std::string(c.key) + " holds") != std::string::npos;
+        EXPECT_EQ(lines, 1) << c.key;
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), static_cast<int>(std::size(cases)));
+    EXPECT_EQ(Strip(0).Level(), 25);
+    EXPECT_EQ(Strip(1).PrestigeLv(), 2);
+    EXPECT_EQ(Strip(1).CurPrestigeProfit, 16);
+    EXPECT_EQ(Gold(), 0);
+    EXPECT_EQ(UpgradeMgr::Instance().GetTypeList(UpgradeType::Common)[0]->Lv(), 10);
+
+    log.Clear();
+    RestartEconomy();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 TEST_F(PersistenceTest, BalancesAreSavedAsTextAndNeverAsInfinity) {

@@ -180,8 +180,8 @@ TEST_P(PrefabChildren, HasEveryNamedChild) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Deck, PrefabChildren, ::testing::ValuesIn(kNeeds),
-                         [](const ::testing::TestParamInfo<Needs>& info) {
-                             std::string name = info.param.path + std::string("Prefab/").size();
+                         [](const ::testing::TestParamInfo<Needs>& param) {
+                             std::string name = param.param.path + std::string("Prefab/").size();
                              std::replace(name.begin(), name.end(), '/', '_');
                              return name;
                          });
@@ -239,8 +239,8 @@ TEST_P(WorldCheck, SignsAnswerTheirBool) {
 INSTANTIATE_TEST_SUITE_P(Deck, WorldCheck,
                          ::testing::Values("Prefab/World/World_1", "Prefab/World/World_2",
                                            "Prefab/World/World_3"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             return std::string("World_") + std::to_string(info.index + 1);
+                         [](const ::testing::TestParamInfo<const char*>& param) {
+                             return std::string("World_") + std::to_string(param.index + 1);
                          });
 
 TEST_F(PrefabCheck, EveryPlaneModelHasItsFlameAndShadow) {

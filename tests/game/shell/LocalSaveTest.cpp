@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "boot/GameStart.h"
 #include "engine/storage/PrefStore.h"
 #include "shell/GameState.h"
 #include "support/GameFixture.h"
@@ -83,4 +84,34 @@ TEST_F(LocalSaveTest, ValuesOnlyReachTheDiskOnFlush) {
     LocalSave::SaveAll();
     RestartEngine();
     EXPECT_EQ(LocalSave::GetInt("LEVEL", 0), 6);
+}
+
+// A hostile save's huge values reach the log as a short prefix only, once.
+TEST_F(LocalSaveTest, HugeBadValuesAreQuotedShortInTheLog) {
+    const std::string huge(10 * 1024 * 1024, 'x');
+    LocalSave::SetString("Gold", huge);
+    LocalSave::SetString("World_1_IS_UNLOCK", huge);
+    LocalSave::SetString("USE_NUM_DATA", huge);
+    LocalSave::SaveAll();
+    RestartEngine();
+    engine::LogCapture log;
+    StartGame();
+    RunFrames(1);
+    for (const char* key : {"Save key Gold ", "World_1_IS_UNLOCK", "USE_NUM_DATA"}) {
+        int lines = 0;
+        for (const auto& entry : log.Entries())
+            lines += entry.message.find(key) != std::string::npos;
+        EXPECT_EQ(lines, 1) << key;
+    }
+    for (const auto& entry : log.Entries())
+        EXPECT_LT(entry.message.size(), 200u) << entry.message.substr(0, 200);
+    // What was kept instead was written back: the next start says nothing.
+    GetEngine().Quit();
+    RestartEngine();
+    log.Clear();
+    StartGame();
+    RunFrames(1);
+    for (const auto& entry : log.Entries())
+        for (const char* key : {"Gold", "World_1_IS_UNLOCK", "USE_NUM_DATA"})
+            EXPECT_EQ(entry.message.find(key), std::string::npos) << entry.message;
 }
