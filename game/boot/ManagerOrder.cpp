@@ -13,6 +13,9 @@
 #include "rewards/CEOMgr.h"
 #include "rewards/GuideMgr.h"
 #include "rewards/OfflineMgr.h"
+#include "scene/PlaneMgr.h"
+#include "scene/WorkerMgr.h"
+#include "scene/WorldViewMgr.h"
 #include "shell/ObjectPool.h"
 #include "ui/SoundMgr.h"
 
@@ -33,7 +36,7 @@ const std::vector<ManagerStep>& ManagerInitOrder() {
         {"ShopMgr", nullptr},
         {"BoostMgr", nullptr},
         {"OfflineMgr", [] { OfflineMgr::Instance().Init(); }},
-        {"PlaneMgr", nullptr},
+        {"PlaneMgr", [] { PlaneMgr::Instance().Init(); }},
         {"TutorialMgr", nullptr},
         {"TipMgr", nullptr},
         {"MissionMgr", nullptr},
@@ -47,7 +50,7 @@ const std::vector<ManagerStep>& ManagerInitOrder() {
         {"UpgradeMgr", [] { UpgradeMgr::Instance().Init(); }},
         {"ADMgr", [] { ADMgr::Instance().Init(); }},
         {"CurrencyMgr", [] { CurrencyMgr::Instance().Init(); }},
-        {"WorldViewMgr", nullptr},
+        {"WorldViewMgr", [] { WorldViewMgr::Instance().Init(); }},
         {"MapMgr", nullptr},
         {"MapViewMgr", nullptr},
         {"SkillMgr", nullptr},
@@ -55,7 +58,7 @@ const std::vector<ManagerStep>& ManagerInitOrder() {
         {"FightViewMgr", nullptr},
         {"PlayerMgr", nullptr},
         {"CameraMgr", nullptr},
-        {"WorkerMgr", nullptr},
+        {"WorkerMgr", [] { WorkerMgr::Instance().Init(); }},
     };
     return order;
 }
