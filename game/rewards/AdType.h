@@ -22,11 +22,9 @@ enum class AdType {
 ENUM_NAMES(AdType, {AdType::Offline, "Offline"}, {AdType::Prestige, "Prestige"},
            {AdType::Spin, "Spin"}, {AdType::TipGift, "TipGift"},
            {AdType::FreeUpgrade, "FreeUpgrade"}, {AdType::AD_Change_Plane, "AD_Change_Plane"},
-           {AdType::AD_ExtraDiamond, "AD_ExtraDiamond"},
-           {AdType::AD_StartBattle, "AD_StartBattle"},
+           {AdType::AD_ExtraDiamond, "AD_ExtraDiamond"}, {AdType::AD_StartBattle, "AD_StartBattle"},
            {AdType::AD_Skill_Submarine, "AD_Skill_Submarine"},
            {AdType::AD_Skill_Bomb, "AD_Skill_Bomb"},
            {AdType::AD_unlock_extra_gain, "AD_unlock_extra_gain"},
-           {AdType::FlyReword_Coin, "FlyReword_Coin"},
-           {AdType::FlyReword_Boost, "FlyReword_Boost"},
+           {AdType::FlyReword_Coin, "FlyReword_Coin"}, {AdType::FlyReword_Boost, "FlyReword_Boost"},
            {AdType::FlyReword_DoubleGain, "FlyReword_DoubleGain"});

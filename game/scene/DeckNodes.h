@@ -48,6 +48,7 @@ template <typename T>
 T* deck::FindComponent(engine::Node* root, std::string_view path, std::string_view owner) {
     engine::Node* node = FindChild(root, path, owner);
     T* component = node ? node->GetComponent<T>() : nullptr;
-    if (node && !component) engine::Log::Error(std::string(owner) + ": no component on " + node->Path());
+    if (node && !component)
+        engine::Log::Error(std::string(owner) + ": no component on " + node->Path());
     return component;
 }

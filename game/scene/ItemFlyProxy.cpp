@@ -25,10 +25,9 @@ void ItemFlyProxy::FlyTo(const engine::Vec3& pos, bool isRecycle) {
     target_ = pos;
     isRecycle_ = isRecycle;
     if (isRecycle) engine::Tweens::Scale(node, 0.0f, FLY_SECONDS);
-    tweener = engine::Tweens::Value(0.0f, 1.0f, FLY_SECONDS,
-                                    [this](float t) {
-                                        GetNode().SetLocalPosition(ArcPoint(start_, target_, t));
-                                    })
+    tweener = engine::Tweens::Value(
+                  0.0f, 1.0f, FLY_SECONDS,
+                  [this](float t) { GetNode().SetLocalPosition(ArcPoint(start_, target_, t)); })
                   .BindTo(node)
                   .OnComplete([this] { Land(); });
 }

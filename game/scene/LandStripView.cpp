@@ -105,11 +105,12 @@ void LandStripView::ChangePlane(int planeIndex) {
     if (!strip || !planeRoot) return;
     std::vector<PlaneProxy*> normal;
     for (int i = 0; i < planeRoot->ChildCount(); ++i)
-        if (PlaneProxy* plane = PlaneOf(planeRoot->Child(i)); plane && IsNormalModel(plane->modelIndex))
+        if (PlaneProxy* plane = PlaneOf(planeRoot->Child(i));
+            plane && IsNormalModel(plane->modelIndex))
             normal.push_back(plane);
     if (!normal.empty()) {
-        PlaneProxy* chosen = normal[static_cast<size_t>(
-            EconomyRandom::Range(0, static_cast<int>(normal.size())))];
+        PlaneProxy* chosen =
+            normal[static_cast<size_t>(EconomyRandom::Range(0, static_cast<int>(normal.size())))];
         chosen->Replace(planeIndex);
         strip->Replace(chosen->flyFlag, planeIndex);
         return;

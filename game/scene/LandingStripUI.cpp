@@ -69,7 +69,8 @@ void LandingStripUI::Refresh() {
     int rank = info->PrestigeLv();
     if (imgRank) {
         deck::SetActive(&imgRank->GetNode(), rank > 0);
-        if (rank > 0 && rank != shownRank_) imgRank->SetSprite("UI/rank/ranking" + std::to_string(rank));
+        if (rank > 0 && rank != shownRank_)
+            imgRank->SetSprite("UI/rank/ranking" + std::to_string(rank));
     }
     shownRank_ = rank;
 

@@ -195,9 +195,9 @@ void PlaneProxy::EnterLanding() {
     node.LookAt(holder->Position() + touchDown);
     float seconds = glm::length(node.LocalPosition() - touchDown) / landingSpeed;
     Tweens::Rotate(node, Vec3(0.0f), seconds, Space::Local).SetEase(Ease::InExpo);
-    Tweens::Move(node, touchDown, seconds, Space::Local)
-        .SetEase(Ease::Linear)
-        .OnComplete([this] { LandingFinish(); });
+    Tweens::Move(node, touchDown, seconds, Space::Local).SetEase(Ease::Linear).OnComplete([this] {
+        LandingFinish();
+    });
 }
 
 void PlaneProxy::LandingFinish() {
@@ -324,8 +324,7 @@ void PlaneProxy::AddCount(ItemType type) {
             Tweens::Scale(GetNode(), baseScale_, kPopHalf).OnComplete([this] { isScale = false; });
         });
     }
-    if (offsetFly)
-        offsetFly->RefreshWantUI(oilWantCount - curOil, missileWantCount - curMissile);
+    if (offsetFly) offsetFly->RefreshWantUI(oilWantCount - curOil, missileWantCount - curMissile);
     if (curOil >= oilWantCount && curMissile >= missileWantCount && state == PlaneState::WaitStuff)
         SwitchState(PlaneState::MoveToReady);
 }

@@ -65,7 +65,8 @@ void RunwayView::RefreshModel() {
 }
 
 void RunwayView::RefreshTip() {
-    if (tipAnim) tipAnim->SetBool("Enable", UpgradeLineMgr::Instance().CheckCanUpgrade(UsingType::Runway));
+    if (tipAnim)
+        tipAnim->SetBool("Enable", UpgradeLineMgr::Instance().CheckCanUpgrade(UsingType::Runway));
 }
 
 void RunwayView::EnableTip(bool enable) {

@@ -83,8 +83,9 @@ void ShipView::SetData(engine::Node* item, LineInfo* line) {
     ship->refreshGain = [this](float left, float fill) { RefreshGain(left, fill); };
     ship->changeAnim = [this](int index) { ChangeAnim(index); };
     ship->unlockAction = [this] { Unlock(); };
-    deck::SetText(txtDesc, deck::FormatKey("Earn money per {0} minutes",
-                                           engine::culture::FormatGeneral(ship->GetCountDuration())));
+    deck::SetText(txtDesc,
+                  deck::FormatKey("Earn money per {0} minutes",
+                                  engine::culture::FormatGeneral(ship->GetCountDuration())));
     shownSeconds_ = shownHasPot_ = -1;
     shownPot_ = -1;
     // Coming back to a world: every ship stands where it ended, no slide is replayed.
@@ -168,7 +169,8 @@ void ShipView::OnCollect() {
                                      static_cast<float>(engine::Screen::Width()),
                                  0);
         }
-        Send::SendMsg(SendType::ShowFlyCoin, Args::Of(CurrencyType::Gold, start, kCollectCoins, true));
+        Send::SendMsg(SendType::ShowFlyCoin,
+                      Args::Of(CurrencyType::Gold, start, kCollectCoins, true));
         ADMgr::Instance().CheckShowInterAD();
     }
     if (btnCollect) deck::PopButton(&btnCollect->GetNode());

@@ -42,8 +42,8 @@ void WorkerMgr::ClearMsg() {
 
 void WorkerMgr::InitWorker() {
     RecycleAll();
-    int count =
-        static_cast<int>(UpgradeLineMgr::Instance().GetValue(UsingType::Worker, UpgradeLineType::Hire));
+    int count = static_cast<int>(
+        UpgradeLineMgr::Instance().GetValue(UsingType::Worker, UpgradeLineType::Hire));
     for (int i = 0; i < count; ++i)
         CreateWorker();
 }

@@ -36,7 +36,8 @@ void WorkerProxy::OnCreate() {
 
 void WorkerProxy::RefreshData() {
     UpgradeLineMgr& lines = UpgradeLineMgr::Instance();
-    maxCount = std::max(1, static_cast<int>(lines.GetValue(UsingType::Worker, UpgradeLineType::Capacity)));
+    maxCount =
+        std::max(1, static_cast<int>(lines.GetValue(UsingType::Worker, UpgradeLineType::Capacity)));
     bool boost = ADBoosts::Get().speedInUse();
     // Changed in place: a walk under way goes on at the new speed.
     nav->speed = static_cast<float>(lines.GetValue(UsingType::Worker, UpgradeLineType::Speed)) *

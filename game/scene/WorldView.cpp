@@ -82,7 +82,8 @@ void WorldView::RefreshUI() {
 }
 
 void WorldView::RefreshTip() {
-    if (tipAnim) tipAnim->SetBool("Enable", UpgradeLineMgr::Instance().CheckCanUpgrade(UsingType::Worker));
+    if (tipAnim)
+        tipAnim->SetBool("Enable", UpgradeLineMgr::Instance().CheckCanUpgrade(UsingType::Worker));
     runwayView->RefreshTip();
 }
 

@@ -190,8 +190,8 @@ TEST_F(HitTestTest, ARectanglesCentreOnScreenIsWhereATapHitsIt) {
     world->SetLocalScale(0.02f);
     world->SetPosition(Vec3(3, 1, -2));
     world->SetEulerAngles(Vec3(20, 10, 0));
-    Node* plate = Graphic(
-        MakeRect(scene, "plate", world, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 10}, {60, 30}}));
+    Node* plate = Graphic(MakeRect(scene, "plate", world,
+                                   {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 10}, {60, 30}}));
     back->SetActive(false);
     popup->SetActive(false);
     UISystem::Instance().Update(false);

@@ -36,7 +36,8 @@ DeckFixture::DeckFixture() {
     fs::create_directories(deckAssets_.File("ui"));
     fs::create_directory_symlink(fs::path(assetsDir_) / "ui" / "Prefab",
                                  deckAssets_.File("ui/Prefab"));
-    WriteTextFile(deckAssets_.File("ui/Win_MsgTipWindow.json"), EmptyLayout("MsgTipWindow", "Tips"));
+    WriteTextFile(deckAssets_.File("ui/Win_MsgTipWindow.json"),
+                  EmptyLayout("MsgTipWindow", "Tips"));
     WriteTextFile(deckAssets_.File("ui/Win_UpgradeLineWindow.json"),
                   EmptyLayout("UpgradeLineWindow", "Normal"));
     assetsDir_ = deckAssets_.Path();

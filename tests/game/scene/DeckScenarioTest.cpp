@@ -79,7 +79,8 @@ TEST_F(DeckScenario, TenMinutesOfPlayBalanceGoldItemsAndThePool) {
         if (!strip.CheckCanUpgrade()) continue;
         double cost = strip.GetUpgradeCost();
         int level = strip.Level();
-        engine::Node* button = StripView(0)->ItemGO()->Find("landingStrip/productLineUI/btnUpgrade");
+        engine::Node* button =
+            StripView(0)->ItemGO()->Find("landingStrip/productLineUI/btnUpgrade");
         ASSERT_TRUE(Tap(button));
         EXPECT_EQ(strip.Level(), level + 1) << "minute " << minute;
         spent += cost;
@@ -107,9 +108,9 @@ TEST_F(DeckScenario, TenMinutesOfPlayBalanceGoldItemsAndThePool) {
 
     // The pool made no more of anything than was in use at once, and what is in use is on deck.
     ObjectPool& pool = ObjectPool::Instance();
-    for (const char* name : {"plane(Clone)", "worker(Clone)", "oilDrum_1(Clone)",
-                             "missile_1(Clone)", "FxEarn(Clone)", "landingStrip_1(Clone)",
-                             "Flyway(Clone)", "World_1(Clone)"}) {
+    for (const char* name :
+         {"plane(Clone)", "worker(Clone)", "oilDrum_1(Clone)", "missile_1(Clone)", "FxEarn(Clone)",
+          "landingStrip_1(Clone)", "Flyway(Clone)", "World_1(Clone)"}) {
         ObjectPool::Counts counts = pool.CountsOf(name);
         EXPECT_EQ(counts.created, counts.peakInUse) << name;
         EXPECT_EQ(pool.IdleCount(name), static_cast<size_t>(counts.created - counts.inUse)) << name;
