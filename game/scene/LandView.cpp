@@ -4,7 +4,6 @@
 #include "economy/WorldMgr.h"
 #include "engine/scene/Node.h"
 #include "scene/DeckNodes.h"
-#include "shell/ObjectPool.h"
 
 namespace {
 constexpr const char* kOwner = "LandView";
@@ -26,24 +25,14 @@ void LandView::SetList() {
     RefreshLandArea();
 }
 
-int LandView::BoundCount() const {
-    int count = 0;
-    for (const LandStripView& view : lineViews)
-        if (!view.CheckNull()) ++count;
-    return count;
-}
-
 void LandView::CreateNewLine() {
-    // Strips are offered in index order: the next unbound view belongs to the next strip.
-    int k = BoundCount();
-    LandStripInfo* strip = info ? info->GetLineInfo(k) : nullptr;
-    if (k >= STRIP_COUNT || !strip || !landingRoot) return;
-    std::string name = "landingStrip_" + std::to_string(WorldMgr::Instance().GetModelIndex());
-    engine::Node* node = ObjectPool::Instance().Get("Item", name, landingRoot);
-    if (!node) return;
-    node->SetLocalPosition(engine::Vec3(STRIP_STEP_X * k, 0, STRIP_STEP_Z * k));
-    node->SetLocalEulerAngles(engine::Vec3(0.0f));
-    lineViews[static_cast<size_t>(k)].SetData(node, strip);
+    if (!info) return;
+    int k = lineViews.BoundCount();
+    lineViews.BindNext(landingRoot,
+                       "landingStrip_" + std::to_string(WorldMgr::Instance().GetModelIndex()),
+                       info->GetLineInfo(k),
+                       engine::Vec3(STRIP_STEP_X * static_cast<float>(k), 0,
+                                    STRIP_STEP_Z * static_cast<float>(k)));
 }
 
 void LandView::RefreshLandArea() {
@@ -52,13 +41,11 @@ void LandView::RefreshLandArea() {
 
 void LandView::RefreshLine() {
     RefreshLandArea();
-    for (LandStripView& view : lineViews)
-        if (!view.CheckNull()) view.Refresh();
+    lineViews.ForEachBound([](LandStripView& view) { view.Refresh(); });
 }
 
 void LandView::StopWorld(bool isStop) {
-    for (LandStripView& view : lineViews)
-        if (!view.CheckNull()) view.StopWorld(isStop);
+    lineViews.ForEachBound([isStop](LandStripView& view) { view.StopWorld(isStop); });
 }
 
 void LandView::Clear() {
@@ -66,16 +53,13 @@ void LandView::Clear() {
         info->refreshLine = nullptr;
         info->createNewLine = nullptr;
     }
-    for (LandStripView& view : lineViews)
-        if (!view.CheckNull()) view.Clear();
+    lineViews.ClearAll();
     info = nullptr;
     itemGO = landingRoot = landArea = nullptr;
 }
 
 LandStripView* LandView::GetLandByIndex(int index) {
-    if (index < 0 || index >= STRIP_COUNT) return nullptr;
-    LandStripView& view = lineViews[static_cast<size_t>(index)];
-    return view.CheckNull() ? nullptr : &view;
+    return lineViews.Get(index);
 }
 
 engine::Node* LandView::GetOutPoint(int index) {
@@ -93,6 +77,5 @@ engine::Node* LandView::GetGuidePoint() {
 }
 
 void LandView::CEOUpgrade() {
-    for (LandStripView& view : lineViews)
-        if (!view.CheckNull()) view.Refresh();
+    lineViews.ForEachBound([](LandStripView& view) { view.Refresh(); });
 }

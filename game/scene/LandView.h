@@ -1,7 +1,6 @@
 #pragma once
-#include <array>
-
 #include "scene/LandStripView.h"
+#include "scene/LineViewList.h"
 
 namespace engine {
 class Node;
@@ -30,8 +29,6 @@ class LandView {
     engine::Node* GetGuidePoint();
     LandStripView* GetLandByIndex(int index);
     void CEOUpgrade();
-    // Bound strip views (their strips are offered or bought).
-    int BoundCount() const;
 
   private:
     void RefreshLandArea();
@@ -40,5 +37,5 @@ class LandView {
     LandInfo* info = nullptr;
     engine::Node* landingRoot = nullptr;
     engine::Node* landArea = nullptr;
-    std::array<LandStripView, STRIP_COUNT> lineViews;
+    LineViewList<LandStripView, STRIP_COUNT> lineViews;
 };

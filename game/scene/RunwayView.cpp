@@ -7,7 +7,6 @@
 #include "engine/scene/Node.h"
 #include "scene/ClickColliderProxy.h"
 #include "scene/DeckNodes.h"
-#include "shell/ObjectPool.h"
 
 namespace {
 constexpr const char* kOwner = "RunwayView";
@@ -36,27 +35,15 @@ void RunwayView::SetList() {
     RefreshModel();
 }
 
-int RunwayView::BoundCount() const {
-    int count = 0;
-    for (const FlyView& view : lineViews)
-        if (!view.CheckNull()) ++count;
-    return count;
-}
-
 void RunwayView::CreateNewLine() {
-    int k = BoundCount();
-    FlyInfo* fly = info ? info->GetLineInfo(k) : nullptr;
-    if (k >= FLY_COUNT || !fly || !flywayRoot) return;
-    engine::Node* node = ObjectPool::Instance().Get("Item", "Flyway", flywayRoot);
-    if (!node) return;
-    node->SetLocalPosition(engine::Vec3(FIRST_X + STEP_X * k, 0, 0));
-    node->SetLocalEulerAngles(engine::Vec3(0.0f));
-    lineViews[static_cast<size_t>(k)].SetData(node, fly);
+    if (!info) return;
+    int k = lineViews.BoundCount();
+    lineViews.BindNext(flywayRoot, "Flyway", info->GetLineInfo(k),
+                       engine::Vec3(FIRST_X + STEP_X * static_cast<float>(k), 0, 0));
 }
 
 void RunwayView::RefreshLine() {
-    for (FlyView& view : lineViews)
-        if (!view.CheckNull()) view.Refresh();
+    lineViews.ForEachBound([](FlyView& view) { view.Refresh(); });
     RefreshModel();
 }
 
@@ -74,8 +61,7 @@ void RunwayView::EnableTip(bool enable) {
 }
 
 void RunwayView::StopWorld(bool isStop) {
-    for (FlyView& view : lineViews)
-        if (!view.CheckNull()) view.StopWorld(isStop);
+    lineViews.ForEachBound([isStop](FlyView& view) { view.StopWorld(isStop); });
 }
 
 void RunwayView::Clear() {
@@ -83,17 +69,14 @@ void RunwayView::Clear() {
         info->refreshLine = nullptr;
         info->createNewLine = nullptr;
     }
-    for (FlyView& view : lineViews)
-        if (!view.CheckNull()) view.Clear();
+    lineViews.ClearAll();
     info = nullptr;
     itemGO = flywayRoot = midPoint = roadRoot = tipGO = nullptr;
     tipAnim = nullptr;
 }
 
 FlyView* RunwayView::GetEmptyFly(int index) {
-    if (index < 0 || index >= FLY_COUNT) return nullptr;
-    FlyView& view = lineViews[static_cast<size_t>(index)];
-    return view.CheckNull() ? nullptr : &view;
+    return lineViews.Get(index);
 }
 
 engine::Node* RunwayView::GetGuidePoint() {

@@ -1,7 +1,6 @@
 #pragma once
-#include <array>
-
 #include "scene/FlyView.h"
+#include "scene/LineViewList.h"
 
 namespace engine {
 class Animator;
@@ -33,7 +32,6 @@ class RunwayView {
     engine::Node* GetMidPoint() const { return midPoint; }
     // The unlock button of the first flyway, a guide anchor.
     engine::Node* GetGuidePoint();
-    int BoundCount() const;
 
   private:
     engine::Node* itemGO = nullptr;
@@ -43,5 +41,5 @@ class RunwayView {
     engine::Node* roadRoot = nullptr;
     engine::Node* tipGO = nullptr;
     engine::Animator* tipAnim = nullptr;
-    std::array<FlyView, FLY_COUNT> lineViews;
+    LineViewList<FlyView, FLY_COUNT> lineViews;
 };
