@@ -7,6 +7,7 @@
 #include "boot/GameStart.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/UpgradeLineMgr.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "scene/FlyView.h"
 #include "scene/FrigateView.h"
@@ -55,7 +56,10 @@ void DeckFixture::LookAt(const engine::Node* node) {
     if (!camera || !node) return;
     engine::Node& eye = camera->GetNode();
     engine::Vec3 forward = eye.Forward();
-    engine::Vec3 offset = node->Position() - eye.Position();
+    engine::Vec3 target = node->Position();
+    if (const auto* collider = node->GetComponent<engine::Collider>())
+        target = node->TransformPoint(collider->center);
+    engine::Vec3 offset = target - eye.Position();
     eye.SetPosition(eye.Position() + offset - forward * glm::dot(offset, forward));
 }
 
@@ -98,6 +102,12 @@ void DeckFixture::ChangeWorld(int world) {
     ASSERT_NE(WorldMgr::Instance().GetWorldInfoFromID(world), nullptr);
     Send::SendMsg(SendType::ChangeWorld, Args::Of(world));
     RunFrames(1);
+}
+
+engine::Node* DeckFixture::Find(const std::string& path) {
+    engine::Node* node = Deck().ItemGO() ? Deck().ItemGO()->Find(path) : nullptr;
+    EXPECT_NE(node, nullptr) << path;
+    return node;
 }
 
 void DeckFixture::SetGold(double gold) {

@@ -27,6 +27,8 @@ class DeckFixture : public EngineFixture {
     bool Tap(const engine::Node* node);
 
     WorldView& Deck();
+    // A child of the current world's scene object.
+    engine::Node* Find(const std::string& path);
     WorldInfo& World() { return *WorldMgr::Instance().GetCurInfo(); }
     LandStripView* StripView(int index);
     FlyView* FlywayView(int index);
