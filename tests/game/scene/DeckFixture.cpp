@@ -114,6 +114,26 @@ void DeckFixture::SetGold(double gold) {
     CurrencyMgr::Instance().SetGold(gold);
 }
 
+void DeckFixture::Buy(int strips, int flyways, double goldAfter) {
+    SetGold(1e12);
+    for (int i = 0; i < strips; ++i) {
+        if (World().landInfo.CheckUnlock(i)) continue;
+        ASSERT_TRUE(Tap(StripView(i)->GetBtnPoint())) << i;
+    }
+    for (int i = 0; i < flyways; ++i) {
+        if (World().runwayInfo.CheckUnlock(i)) continue;
+        ASSERT_TRUE(Tap(FlywayView(i)->GetBtnPoint())) << i;
+    }
+    SetGold(goldAfter);
+}
+
+void DeckFixture::RestartDeck() {
+    GetEngine().Quit();
+    RestartEngine();
+    StartGame();
+    RunFrames(1);
+}
+
 void DeckFixture::OpenFirstLines() {
     ASSERT_NE(StripView(0), nullptr);
     ASSERT_NE(FlywayView(0), nullptr);

@@ -42,6 +42,19 @@ class DeckFixture : public EngineFixture {
     void SetGold(double gold);
     // Unlocks strip 0 and flyway 0 by tapping their buttons and hires one worker.
     void OpenFirstLines();
+    // Unlocks lines by their buttons with plenty of gold, then sets the balance.
+    void Buy(int strips, int flyways, double goldAfter);
+    // Quits the game (saving as it does) and starts it again over the same save.
+    void RestartDeck();
+    // Runs frames until `done` holds, at most `seconds`; false when it never did.
+    template <typename Done>
+    bool RunUntil(Done done, float seconds = 120) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            if (done()) return true;
+            RunFrames(1);
+        }
+        return done();
+    }
 
     TempDir deckAssets_;
 };

@@ -40,15 +40,6 @@ class StationViewTest : public DeckFixture {
     static engine::Vec4 ButtonColor(const engine::Node* line) {
         return line->Find("UnlockRoot/Canvas/btnUnlock")->GetComponent<engine::ui::Image>()->color;
     }
-    // Buys strips and flyways by their buttons with plenty of gold, then sets the balance.
-    void Buy(int strips, int flyways, double goldAfter) {
-        SetGold(1e12);
-        for (int i = 0; i < strips; ++i)
-            ASSERT_TRUE(Tap(StripView(i)->GetBtnPoint())) << "strip " << i;
-        for (int i = 0; i < flyways; ++i)
-            ASSERT_TRUE(Tap(FlywayView(i)->GetBtnPoint())) << "flyway " << i;
-        SetGold(goldAfter);
-    }
 };
 
 }  // namespace
