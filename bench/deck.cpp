@@ -1,0 +1,71 @@
+// The busiest deck: the whole game headless (null render and audio backends) on a late save,
+// world 45 current with every strip, flyway and ship bought at the top level and five workers.
+// Measures one whole frame of the running deck once it has played a minute (the goal is far
+// below 50 us of CPU).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "boot/GameStart.h"
+#include "engine/app/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+#include "scene/PlaneMgr.h"
+#include "scene/WorkerMgr.h"
+#include "shell/LocalSave.h"
+#include "shell/Singleton.h"
+
+namespace {
+
+int CountComponents(const engine::Node& node) {
+    int count = static_cast<int>(node.Components().size());
+    for (const auto& child : node.Children())
+        count += CountComponents(*child);
+    return count;
+}
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+void FillSave() {
+    LocalSave::SetBool("HAS_CHANGE_SAVE", false);
+    LocalSave::SetInt("MAX_UNLOCK_WORLD_ID", 45);
+    LocalSave::SetInt("CUR_WORLD_ID_KEY", 45);
+    LocalSave::SetDouble("Gold", 1e280);
+    for (int w = 1; w <= 45; ++w)
+        LocalSave::SetString("World_" + std::to_string(w) + "_IS_UNLOCK", "Unlock");
+    const std::pair<const char*, int> lines[] = {{"LandStrip", 5}, {"Fly", 3}, {"Ship", 7}};
+    for (const auto& [tag, count] : lines)
+        for (int i = 0; i < count; ++i) {
+            std::string key = std::string(tag) + "_45_" + std::to_string(i) + "_";
+            LocalSave::SetString(key + "UNLOCK_STATE", "Unlock");
+            LocalSave::SetInt(key + "LEVEL", 25);
+        }
+    // Upgrade lines 4 to 6 of the table: five workers, at top speed, carrying the most.
+    LocalSave::SetInt("Upgrade_45_4_LEVEL", 5);
+    LocalSave::SetInt("Upgrade_45_5_LEVEL", 25);
+    LocalSave::SetInt("Upgrade_45_6_LEVEL", 10);
+}
+
+void BM_DeckFrame(benchmark::State& state) {
+    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+    auto engine = std::make_unique<engine::Engine>(
+        engine::EngineConfig{FLIGHTDECK_ASSETS_DIR, std::string()});
+    FillSave();
+    StartGame();
+    for (int frame = 0; frame < 60 * 60; ++frame)
+        engine->Frame(kFrame);
+    for (auto _ : state)
+        engine->Frame(kFrame);
+    state.counters["planes"] = static_cast<double>(PlaneMgr::Instance().PlaneList().size());
+    state.counters["workers"] = static_cast<double>(WorkerMgr::Instance().WorkerList().size());
+    state.counters["live"] = static_cast<double>(engine->GetScene().LiveComponentCount());
+    state.counters["all"] = static_cast<double>(CountComponents(engine->GetScene().Root()));
+    engine.reset();
+    Singletons::Reset();
+}
+BENCHMARK(BM_DeckFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
