@@ -12,6 +12,7 @@
 #include "scene/DepotView.h"
 #include "scene/FuelView.h"
 #include "scene/LandStripView.h"
+#include "scene/PlaneProxy.h"
 #include "shell/ObjectPool.h"
 #include "shell/Send.h"
 
@@ -41,9 +42,15 @@ TEST_F(DeckWorldsTest, EachOfTheThreeCarriersBuildsItsDeckAndPlays) {
         for (int other = 1; other <= 3; ++other)
             EXPECT_EQ(pool.CountsOf(Clone("World_", other)).inUse, other == world ? 1 : 0) << other;
     }
+    // Back on the first carrier its reused objects play as before: no plane of the old visit
+    // stands in a queue or holds a flyway.
     ChangeWorld(1);
     EXPECT_TRUE(World().landInfo.CheckUnlock(0));
     EXPECT_TRUE(StripView(0)->ItemGO()->Find("landingStrip")->ActiveSelf());
+    EXPECT_EQ(StripView(0)->GetPlaneRoot()->ChildCount(), 0);
+    MessageLog departures({SendType::PlaneFlyOut});
+    RunSeconds(120);
+    EXPECT_GE(departures.Count(SendType::PlaneFlyOut), 1);
     EXPECT_EQ(pool.CountsOf(Clone("oilDrum_", 2)).inUse, 0);
     EXPECT_EQ(pool.CountsOf(Clone("landingStrip_", 3)).inUse, 0);
 }
@@ -73,4 +80,23 @@ TEST_F(DeckWorldsTest, TheBoatSailsInFollowedByTheCameraAndLeavesWithItsDeck) {
     EXPECT_EQ(Deck().Boat(), nullptr);
     EXPECT_EQ(camera.Count(SendType::LookAtBoat), 3) << "the old boat never arrives";
     EXPECT_EQ(ObjectPool::Instance().CountsOf("exAirCraft(Clone)").inUse, 0);
+}
+
+// The planes queued on a strip when the world is left go back to the pool; the strip's object,
+// reused when the world comes back, holds no old plane, and its new planes queue from the head.
+TEST_F(DeckWorldsTest, AStripComesBackWithAnEmptyQueue) {
+    Buy(1, 0, 0);
+    RunSeconds(15);
+    ASSERT_EQ(StripView(0)->GetPlaneRoot()->ChildCount(), 1);
+    engine::Node* strip = StripView(0)->ItemGO();
+    ChangeWorld(2);
+    ChangeWorld(1);
+    ASSERT_EQ(StripView(0)->ItemGO(), strip) << "the same object, from the pool";
+    EXPECT_EQ(StripView(0)->GetPlaneRoot()->ChildCount(), 0);
+    RunSeconds(20);
+    engine::Node* queue = StripView(0)->GetPlaneRoot();
+    ASSERT_EQ(queue->ChildCount(), 1);
+    auto* plane = queue->Child(0)->GetComponent<PlaneProxy>();
+    EXPECT_EQ(plane->state, PlaneState::WaitPlace) << "the new plane waits at the head";
+    EXPECT_NEAR(plane->GetNode().LocalPosition().z, 0, 1e-3);
 }

@@ -146,6 +146,32 @@ TEST_F(PlaneAgentTest, AFreedFlywayGoesAtOnceToTheFirstListedHeadOfAQueue) {
     EXPECT_EQ(PlaneMgr::Instance().PlaneList().back(), second) << "a dispatched plane goes last";
 }
 
+// A strip keeps two planes from level 5. With no flyway the second queues behind the first; once
+// a flyway opens the first leaves, and the second moves up only when the first has passed the
+// strip's out point.
+TEST_F(PlaneAgentTest, AQueueMovesUpWhenItsHeadHasLeftTheStrip) {
+    Buy(1, 0, 1e9);
+    LandStripInfo& strip = *World().landInfo.GetLineInfo(0);
+    for (int level = 1; level < 5; ++level)
+        strip.Upgrade();
+    PlaneProxy* head = nullptr;
+    PlaneProxy* second = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (second = PlaneOf(0, PlaneState::WaitLine)) != nullptr; }));
+    head = PlaneOf(0, PlaneState::WaitPlace);
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(second->GetNode().SiblingIndex(), 1);
+    EXPECT_NEAR(second->GetNode().LocalPosition().z, -PlaneProxy::QUEUE_SPACING, 1e-3);
+
+    ASSERT_TRUE(Tap(FlywayView(0)->GetBtnPoint()));
+    EXPECT_EQ(head->state, PlaneState::MoveToStay);
+    EXPECT_EQ(second->state, PlaneState::WaitLine) << "the head has not left the strip yet";
+    EXPECT_EQ(second->GetNode().SiblingIndex(), 0);
+    RunSeconds(1.0f);
+    EXPECT_EQ(second->state, PlaneState::WaitLine);
+    ASSERT_TRUE(RunUntil([&] { return second->state == PlaneState::WaitPlace; }, 5));
+    EXPECT_NEAR(second->GetNode().LocalPosition().z, 0, 1e-3);
+}
+
 // A world change while planes pop, fly out and wait: every plane goes back once, at its own size.
 TEST_F(PlaneAgentTest, PlanesGoBackToThePoolOnceAndAtTheirOwnSize) {
     Buy(1, 1, 0);
