@@ -157,11 +157,9 @@ void PlaneProxy::OnEnterState(PlaneState entered) {
             break;
         case PlaneState::MoveToReady:
             SetSpeedParam(1);
-            if (offsetFly) {
-                offsetFly->SetWant(0, 0, false);
-                MoveTo(offsetFly->GetReadyPoint()->Position(), false, moveSpeed,
-                       &PlaneProxy::ArriveReadyPoint);
-            }
+            if (offsetFly) offsetFly->SetWant(0, 0, false);
+            if (Node* ready = offsetFly ? offsetFly->GetReadyPoint() : nullptr)
+                MoveTo(ready->Position(), false, moveSpeed, &PlaneProxy::ArriveReadyPoint);
             break;
         case PlaneState::ReadyFly:
             SetSpeedParam(0);
@@ -250,7 +248,7 @@ void PlaneProxy::EnterMoveToStay() {
     offsetFly = scene.GetEmptyFly(flyIndex);
     offsetFly->SetUse(true);
     Send::SendMsg(SendType::DecreaseCount, Args::Of(lineIndex));
-    GetNode().SetParent(offsetFly->GetPlaneRoot(), true);
+    if (offsetFly->GetPlaneRoot()) GetNode().SetParent(offsetFly->GetPlaneRoot(), true);
     Node* out = scene.GetOutPoint(lineIndex);
     MoveTo(out ? out->Position() : GetNode().Position(), false, moveSpeed,
            &PlaneProxy::ArriveOutPoint);
@@ -265,15 +263,16 @@ void PlaneProxy::ArriveOutPoint() {
 }
 
 void PlaneProxy::ArriveMidPoint() {
-    if (!offsetFly) return;
+    if (!offsetFly || !offsetFly->GetPlaneRoot()) return;
     Tweens::LookAt(GetNode(), offsetFly->GetPlaneRoot()->Position(), rotateTime);
     MoveTo(Vec3(0.0f), true, moveSpeed, &PlaneProxy::ArriveHolder);
 }
 
 void PlaneProxy::ArriveHolder() {
-    if (!offsetFly) return;
+    Node* wait = offsetFly ? offsetFly->GetWaitPoint() : nullptr;
+    if (!wait) return;
     Tweens::Rotate(GetNode(), Vec3(0.0f), rotateTime, Space::World);
-    MoveTo(offsetFly->GetWaitPoint()->Position(), false, moveSpeed, &PlaneProxy::ArriveWaitPoint);
+    MoveTo(wait->Position(), false, moveSpeed, &PlaneProxy::ArriveWaitPoint);
 }
 
 void PlaneProxy::ArriveWaitPoint() {

@@ -63,6 +63,7 @@ void WorkerMgr::CreateWorker() {
     worker->index = index;
     workerList.push_back(worker);
     worker->RefreshData();
+    worker->Appear();
     worker->StartMove();
 }
 

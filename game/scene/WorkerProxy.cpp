@@ -25,6 +25,7 @@ constexpr const char* kOwner = "WorkerProxy";
 
 void WorkerProxy::OnCreate() {
     Node& node = GetNode();
+    baseScale_ = node.LocalScale();
     nav = node.GetComponent<engine::NavAgent>();
     if (!nav) nav = node.AddComponent<engine::NavAgent>();
     if (Node* model = deck::FindChild(&node, "worker", kOwner))
@@ -50,6 +51,12 @@ void WorkerProxy::StartMove() {
     nav->isStopped = true;
     deck::RecycleChildren(itemRoot);
     CheckTarget();
+}
+
+void WorkerProxy::Appear() {
+    Node& node = GetNode();
+    node.SetLocalScale(0.0f);
+    engine::Tweens::Scale(node, baseScale_, APPEAR_SECONDS).SetEase(engine::Ease::OutQuad);
 }
 
 void WorkerProxy::CheckTarget() {
@@ -183,6 +190,7 @@ void WorkerProxy::Recycle() {
     delaySubmit = -1;
     if (nav->Enabled()) nav->SetEnabled(false);
     engine::Tweens::KillAll(&GetNode());
+    GetNode().SetLocalScale(baseScale_);
     ResetModel();
     SetWalking(false);
     deck::SetActive(trail, false);

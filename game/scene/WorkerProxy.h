@@ -1,5 +1,6 @@
 #pragma once
 #include "economy/WorkerModel.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "scene/PooledObject.h"
 
@@ -19,6 +20,7 @@ class WorkerProxy : public engine::Component, public WorkerModel, public PooledO
     static constexpr float DEFAULT_SPEED = 5.0f;
     static constexpr float SUBMIT_INTERVAL = 0.1f;
     static constexpr float TURN_SECONDS = 0.1f;
+    static constexpr float APPEAR_SECONDS = 0.25f;
 
     float stopDis = 0.5f;
     engine::NavAgent* nav = nullptr;
@@ -35,6 +37,8 @@ class WorkerProxy : public engine::Component, public WorkerModel, public PooledO
     void CheckTarget();
     // Starts a freshly made worker.
     void StartMove();
+    // A new worker grows in on its spot.
+    void Appear();
     void ArriveNav();
     engine::Node* GetItemRoot() const { return itemRoot; }
     // Capacity, walking speed and speed trail from the upgrade lines and the speed boost.
@@ -51,4 +55,6 @@ class WorkerProxy : public engine::Component, public WorkerModel, public PooledO
     void Walk();
     void SetWalking(bool walking);
     void HandOverOne();
+
+    engine::Vec3 baseScale_{1.0f};
 };

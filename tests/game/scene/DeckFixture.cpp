@@ -6,6 +6,7 @@
 
 #include "boot/GameStart.h"
 #include "economy/CurrencyMgr.h"
+#include "economy/EconomyRandom.h"
 #include "economy/UpgradeLineMgr.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -43,6 +44,8 @@ DeckFixture::DeckFixture() {
                   EmptyLayout("UpgradeLineWindow", "Normal"));
     assetsDir_ = deckAssets_.Path();
     RestartEngine();
+    // Every run draws the same wants.
+    EconomyRandom::Seed(20250101);
     StartGame();
     RunFrames(1);
 }

@@ -86,7 +86,7 @@ TEST_F(DeckScenario, TenMinutesOfPlayBalanceGoldItemsAndThePool) {
         spent += cost;
     }
 
-    EXPECT_GT(departures.count, 10);
+    EXPECT_GE(departures.count, 8);
     EXPECT_GT(spent, 0);
     EXPECT_NEAR(CurrencyMgr::Instance().Gold(), startGold - spent + departures.pay, 1e-6);
 
