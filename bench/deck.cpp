@@ -4,7 +4,9 @@
 // below 50 us of CPU).
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "boot/GameStart.h"
@@ -15,6 +17,28 @@
 #include "scene/WorkerMgr.h"
 #include "shell/LocalSave.h"
 #include "shell/Singleton.h"
+
+// Every allocation of the program is counted, to show what a frame allocates (the deck's agents
+// allocate nothing in their steady state; what is left is the engine's).
+namespace {
+long long allocations = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(size ? size : 1)) return memory;
+    throw std::bad_alloc();
+}
+// The compiler cannot see that this new and this delete are a pair.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+#pragma GCC diagnostic pop
+void operator delete(void* memory, std::size_t) noexcept {
+    operator delete(memory);
+}
 
 namespace {
 
@@ -55,8 +79,11 @@ void BM_DeckFrame(benchmark::State& state) {
     StartGame();
     for (int frame = 0; frame < 60 * 60; ++frame)
         engine->Frame(kFrame);
+    long long before = allocations;
     for (auto _ : state)
         engine->Frame(kFrame);
+    state.counters["allocs/frame"] =
+        static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
     state.counters["planes"] = static_cast<double>(PlaneMgr::Instance().PlaneList().size());
     state.counters["workers"] = static_cast<double>(WorkerMgr::Instance().WorkerList().size());
     state.counters["live"] = static_cast<double>(engine->GetScene().LiveComponentCount());
