@@ -17,6 +17,7 @@
 #include "scene/WorkerMgr.h"
 #include "shell/LocalSave.h"
 #include "shell/Singleton.h"
+#include "support/LateSave.h"
 
 // Every allocation of the program is counted, to show what a frame allocates (the deck's agents
 // allocate nothing in their steady state; what is left is the engine's).
@@ -51,21 +52,9 @@ int CountComponents(const engine::Node& node) {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
+// The late save with five workers at top speed, carrying the most (upgrade lines 4 to 6).
 void FillSave() {
-    LocalSave::SetBool("HAS_CHANGE_SAVE", false);
-    LocalSave::SetInt("MAX_UNLOCK_WORLD_ID", 45);
-    LocalSave::SetInt("CUR_WORLD_ID_KEY", 45);
-    LocalSave::SetDouble("Gold", 1e280);
-    for (int w = 1; w <= 45; ++w)
-        LocalSave::SetString("World_" + std::to_string(w) + "_IS_UNLOCK", "Unlock");
-    const std::pair<const char*, int> lines[] = {{"LandStrip", 5}, {"Fly", 3}, {"Ship", 7}};
-    for (const auto& [tag, count] : lines)
-        for (int i = 0; i < count; ++i) {
-            std::string key = std::string(tag) + "_45_" + std::to_string(i) + "_";
-            LocalSave::SetString(key + "UNLOCK_STATE", "Unlock");
-            LocalSave::SetInt(key + "LEVEL", 25);
-        }
-    // Upgrade lines 4 to 6 of the table: five workers, at top speed, carrying the most.
+    FillLateSave();
     LocalSave::SetInt("Upgrade_45_4_LEVEL", 5);
     LocalSave::SetInt("Upgrade_45_5_LEVEL", 25);
     LocalSave::SetInt("Upgrade_45_6_LEVEL", 10);
