@@ -15,6 +15,7 @@
 #include "shell/LocalSave.h"
 #include "shell/Singleton.h"
 #include "support/EconomyTestData.h"
+#include "support/LateSave.h"
 
 namespace {
 
@@ -51,22 +52,9 @@ void FillTables() {
         AddResearch(i + 7, UpgradeType::Epic, epic[i], 5);
 }
 
-// A late save: world 45 reached, every world unlocked, world 45 at the top everywhere.
+// A late save with world 45's research at level 5.
 void FillSave() {
-    LocalSave::SetBool("IS_GUIDE", false);
-    LocalSave::SetBool(UpgradeMgr::HAS_CHANGE_SAVE, false);
-    LocalSave::SetInt(WorldMgr::MAX_UNLOCK_WORLD_ID, 45);
-    LocalSave::SetInt(WorldMgr::CUR_WORLD_ID_KEY, 45);
-    LocalSave::SetDouble("Gold", 1e280);
-    for (int w = 1; w <= 45; ++w)
-        LocalSave::SetString("World_" + std::to_string(w) + "_IS_UNLOCK", "Unlock");
-    const std::pair<const char*, int> lines[] = {{"LandStrip", 5}, {"Fly", 3}, {"Ship", 7}};
-    for (const auto& [tag, count] : lines)
-        for (int i = 0; i < count; ++i) {
-            std::string key = std::string(tag) + "_45_" + std::to_string(i) + "_";
-            LocalSave::SetString(key + "UNLOCK_STATE", "Unlock");
-            LocalSave::SetInt(key + "LEVEL", 25);
-        }
+    FillLateSave();
     for (int i = 1; i <= 6; ++i)
         LocalSave::SetInt("45_" + std::to_string(i) + "_UpgradeLv", 5);
 }

@@ -52,6 +52,9 @@ std::unique_ptr<Camera> CameraFromParams(const nlohmann::json& params) {
     params::ReadColor(params, "background", camera->backgroundColor);
     camera->cullingMask = ReadCullingMask(params, camera->cullingMask);
     params::Read(params, "rect", camera->rect);
+    bool enabled = true;
+    params::Read(params, "enabled", enabled);
+    camera->SetEnabled(enabled);
     return camera;
 }
 

@@ -115,6 +115,19 @@ bool UIPointer::ScreenToLocal(const RectTransform& rect, Vec2 screen, Vec2& loca
     return true;
 }
 
+bool UIPointer::LocalToScreen(const RectTransform& rect, Vec2 local, Vec2& screen) {
+    Vec3 placed(rect.LastMatrix() * Vec4(local, 0.0f, 1.0f));
+    if (!rect.LastInWorld()) {
+        screen = Vec2(placed);
+        return true;
+    }
+    const Camera* camera = Camera::Main();
+    if (!camera) return false;
+    Vec3 pixels = camera->WorldToScreenPoint(placed);
+    screen = Vec2(pixels);
+    return pixels.z > 0;
+}
+
 void UIPointer::Forget(const Component* component) {
     if (component == pressed_) pressed_ = nullptr;
     if (component == scroll_) {

@@ -37,6 +37,10 @@ class UIPointer {
     // A screen point in a rectangle's own units (on its plane, for world canvases), as last laid
     // out.
     static bool ScreenToLocal(const RectTransform& rect, Vec2 screen, Vec2& local);
+    // The other way: where a point in a rectangle's own units lies on the screen (pixels), as
+    // last laid out; world canvases through the main camera. False without a camera, or when
+    // the point lies behind it.
+    static bool LocalToScreen(const RectTransform& rect, Vec2 local, Vec2& screen);
 
     // One frame of the primary pointer; `raycast` answers for this frame's layout.
     void Process(const std::function<Hit(Vec2)>& raycast);

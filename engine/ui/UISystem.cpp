@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
 
@@ -59,6 +60,13 @@ void UISystem::CollectWorld(const Mat4& viewProjection, std::uint32_t layerMask,
 UISystem::Hit UISystem::Raycast(Vec2 screen) {
     EnsureLaidOut();
     return pointer_.Raycast(screen);
+}
+
+bool UISystem::CenterOnScreen(const RectTransform& rect, Vec2& screen) {
+    EnsureLaidOut();
+    Vec4 local = rect.LocalRect();
+    return UIPointer::LocalToScreen(rect, Vec2(local.x + local.z / 2, local.y + local.w / 2),
+                                    screen);
 }
 
 void UISystem::ProcessPointer() {

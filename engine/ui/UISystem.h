@@ -34,6 +34,9 @@ class UISystem {
     bool ScreenToLocal(const RectTransform& rect, Vec2 screen, Vec2& local) const {
         return UIPointer::ScreenToLocal(rect, screen, local);
     }
+    // The centre of a rectangle on the screen (pixels, origin bottom left) in this frame's
+    // layout: where a tap on it lands. False when it cannot be seen.
+    bool CenterOnScreen(const RectTransform& rect, Vec2& screen);
 
     // Presses, clicks and drags of the primary pointer; before the scene steps.
     void ProcessPointer();

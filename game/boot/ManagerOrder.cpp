@@ -15,7 +15,10 @@
 #include "rewards/OfflineMgr.h"
 #include "rewards/TimeMgr.h"
 #include "scene/CameraMgr.h"
+#include "scene/PlaneMgr.h"
 #include "scene/PlayerMgr.h"
+#include "scene/WorkerMgr.h"
+#include "scene/WorldViewMgr.h"
 #include "shell/ObjectPool.h"
 #include "ui/SoundMgr.h"
 
@@ -36,7 +39,7 @@ const std::vector<ManagerStep>& ManagerInitOrder() {
         {"ShopMgr", nullptr},
         {"BoostMgr", nullptr},
         {"OfflineMgr", [] { OfflineMgr::Instance().Init(); }},
-        {"PlaneMgr", nullptr},
+        {"PlaneMgr", [] { PlaneMgr::Instance().Init(); }},
         {"TutorialMgr", nullptr},
         {"TipMgr", nullptr},
         {"MissionMgr", nullptr},
@@ -50,7 +53,7 @@ const std::vector<ManagerStep>& ManagerInitOrder() {
         {"UpgradeMgr", [] { UpgradeMgr::Instance().Init(); }},
         {"ADMgr", [] { ADMgr::Instance().Init(); }},
         {"CurrencyMgr", [] { CurrencyMgr::Instance().Init(); }},
-        {"WorldViewMgr", nullptr},
+        {"WorldViewMgr", [] { WorldViewMgr::Instance().Init(); }},
         {"MapMgr", nullptr},
         {"MapViewMgr", nullptr},
         {"SkillMgr", nullptr},
@@ -58,7 +61,7 @@ const std::vector<ManagerStep>& ManagerInitOrder() {
         {"FightViewMgr", nullptr},
         {"PlayerMgr", [] { PlayerMgr::Instance().Init(); }},
         {"CameraMgr", [] { CameraMgr::Instance().Init(); }},
-        {"WorkerMgr", nullptr},
+        {"WorkerMgr", [] { WorkerMgr::Instance().Init(); }},
     };
     return order;
 }

@@ -30,6 +30,11 @@ void LandStripInfo::LoadNumList() {
         if (slot < static_cast<int>(items.size()) &&
             !engine::culture::TryParseInt(items[slot], model))
             model = 0;
+        if (model >= MODEL_COUNT) {
+            engine::Log::Error("Save key " + numDataKey_ + " holds plane model " +
+                               std::to_string(model) + ", the strip's own model instead");
+            model = 0;
+        }
         // 0 (or less) stands for the strip's own model.
         numList_[slot] = model <= 0 ? lineIndex - 1 : model;
     }
@@ -81,8 +86,9 @@ void LandStripInfo::AddFlyFlag() {
 }
 
 void LandStripInfo::Replace(int index, int value) {
-    if (index < 0 || index >= SLOT_COUNT) {
-        engine::Log::Error("LandStripInfo.Replace: no slot " + std::to_string(index));
+    if (index < 0 || index >= SLOT_COUNT || value < 0 || value >= MODEL_COUNT) {
+        engine::Log::Error("LandStripInfo.Replace: no slot " + std::to_string(index) +
+                           " or no plane model " + std::to_string(value));
         return;
     }
     numList_[index] = value;

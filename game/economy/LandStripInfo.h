@@ -15,6 +15,8 @@ class LandStripInfo : public LineInfo {
     static constexpr double UPGRADE_BALANCE_MUL = 0.5;
     static constexpr const char* NUM_DATA = "NUM_DATA";
     static constexpr int SLOT_COUNT = 5;
+    // Plane models are 0 to MODEL_COUNT - 1.
+    static constexpr int MODEL_COUNT = 25;
     // The guide step that waits for the first strip.
     static constexpr int STRIP_GUIDE_STEP = -1;
     // The campaign opens with this strip.

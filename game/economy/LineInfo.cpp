@@ -144,12 +144,14 @@ bool LineInfo::CheckCanAD() const {
 }
 
 void LineInfo::RefreshProfit() {
+    // A line wears its own world's research, so that no line keeps the research of the world
+    // that was current when it was last refreshed.
     UpgradeMgr& research = UpgradeMgr::Instance();
-    ConveyorSpeedMul = 1 + research.GetProfit(ProfitType::ConveyorSpeed);
-    productPriceMul = 1 + research.GetProfit(ProfitType::ProductPrice);
+    ConveyorSpeedMul = 1 + research.GetProfit(ProfitType::ConveyorSpeed, worldIndex);
+    productPriceMul = 1 + research.GetProfit(ProfitType::ProductPrice, worldIndex);
     if (curIndex < FRONT_LINE_COUNT) {
-        efficiencyMul = 1 + research.GetProfit(ProfitType::Efficiency);
-        revenueMul = 1 + research.GetProfit(ProfitType::Revenue);
+        efficiencyMul = 1 + research.GetProfit(ProfitType::Efficiency, worldIndex);
+        revenueMul = 1 + research.GetProfit(ProfitType::Revenue, worldIndex);
     }
     achieveProfit = std::max(achieveProfit, AchievementProfit::Get().GetProfit(worldIndex));
     RefreshData();

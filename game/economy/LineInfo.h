@@ -69,7 +69,7 @@ class LineInfo {
     bool CheckCanAD() const;
 
     void SetToWait() { SetState(UnlockState::WaitUnlock); }
-    // Research and achievement multipliers of the current world.
+    // Research and achievement multipliers of the line's own world.
     void RefreshProfit();
 
     UnlockState State() const { return m_state; }

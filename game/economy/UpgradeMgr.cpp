@@ -52,12 +52,15 @@ void UpgradeMgr::CatchUp() {
 }
 
 float UpgradeMgr::GetProfit(ProfitType type) const {
+    return GetProfit(type, WorldMgr::Instance().CurWorldID());
+}
+
+float UpgradeMgr::GetProfit(ProfitType type, int world) const {
     float sum = 0;
     if (auto epic = upgradeDic.find(UpgradeType::Epic); epic != upgradeDic.end())
         for (const auto& info : epic->second)
             if (info->refUpgrade.ProfitType == type) sum += info->GetProfit();
-    if (auto own = commonByWorld.find(WorldMgr::Instance().CurWorldID());
-        own != commonByWorld.end())
+    if (auto own = commonByWorld.find(world); own != commonByWorld.end())
         for (const UpgradeInfo* info : own->second)
             if (info->refUpgrade.ProfitType == type) sum += info->GetProfit();
     return sum;

@@ -19,6 +19,8 @@ class UpgradeMgr : public Singleton<UpgradeMgr> {
     void Clear();
     // Sum of Profit x level over the current world's common and every epic research of a kind.
     float GetProfit(ProfitType type) const;
+    // The same for the lines of `world`: its own common research and every epic research.
+    float GetProfit(ProfitType type, int world) const;
     // Epic: every epic research; Common: the current world's; anything else: none.
     std::vector<UpgradeInfo*> GetTypeList(UpgradeType type) const;
     int GetCanUpgradeCount() const;

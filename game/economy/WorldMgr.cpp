@@ -110,6 +110,9 @@ void WorldMgr::ResetAllInfo() {
     for (const auto& [index, world] : worldDic)
         world->ResetAll();
     InitDic();
+    for (const auto& [index, world] : worldDic)
+        world->landInfo.RefreshProfit();
+    RefreshSecondIncome();
 }
 
 void WorldMgr::RemoveWorker(WorkerModel* worker) {
@@ -317,8 +320,12 @@ void WorldMgr::WorldUnlock(const Args& args) {
     if (unlocked > m_maxUnlockWorldID) SetMaxUnlockWorld(unlocked);
     int cycleLength = CycleLength();
     if (cycleLength > 0 && unlocked % cycleLength == 0 && m_maxUnlockWorldID <= MAX_WORLD_ID - 1 &&
-        BuildCycle(unlocked / cycleLength) > 0)
+        BuildCycle(unlocked / cycleLength) > 0) {
+        // The new worlds' lines take the epic research and the achievements they start with.
+        for (int index = unlocked + 1; index <= unlocked + cycleLength; ++index)
+            if (WorldInfo* world = GetWorldInfoFromID(index)) world->landInfo.RefreshProfit();
         Send::SendMsg(SendType::IncreaseWorld);
+    }
     Send::SendMsg(SendType::MissionValueAdd, Args::Of(MissionType::UnlockFactory, 1.0, unlocked));
 }
 
@@ -330,6 +337,7 @@ void WorldMgr::ChangeWorld(const Args& args) {
     }
     if (curInfo_) curInfo_->Clear();
     SetCurWorld(index);
+    curInfo_->landInfo.RefreshProfit();
     RefreshSecondIncome();
     Send::SendMsg(SendType::RefreshWorld);
     curInfo_->RefreshData();

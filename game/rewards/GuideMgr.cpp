@@ -7,7 +7,7 @@ void GuideMgr::Init() {
 }
 
 bool GuideMgr::IsGuide() const {
-    return LocalSave::GetBool("IS_GUIDE", true);
+    return LocalSave::GetBool("IS_GUIDE", kGuideBuilt);
 }
 void GuideMgr::SetIsGuide(bool value) {
     LocalSave::SetBool("IS_GUIDE", value);

@@ -1,5 +1,8 @@
 #include "scene/CameraMgr.h"
 
+#include "scene/PlaneMgr.h"
+#include "scene/WorldViewMgr.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -78,6 +81,12 @@ int OpenWindows() {
 }  // namespace
 
 void CameraMgr::Init() {
+    // The deck's places; a test may put its own in their stead.
+    if (!places.guidePoint)
+        places.guidePoint = [] { return WorldViewMgr::Instance().GetGuidePoint(); };
+    if (!places.nextLinePoint)
+        places.nextLinePoint = [] { return WorldViewMgr::Instance().GetRunwayPoint(); };
+    if (!places.firstPlane) places.firstPlane = [] { return PlaneMgr::Instance().GetFirstPlane(); };
     Camera* main = Camera::Main();
     cameraRoot = main ? main->GetNode().Parent() : nullptr;
     Node* deck = Child(cameraRoot, 0);

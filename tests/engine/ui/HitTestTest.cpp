@@ -167,3 +167,41 @@ TEST_F(HitTestTest, PointerOverTheInterfaceForWorldTaps) {
     EXPECT_FALSE(UIEventSystem::IsPointerOverUI());
     UIEventSystem::SetHitTester(nullptr);
 }
+
+// Where a rectangle's centre lies on the screen is where a tap hits it: on a screen canvas and,
+// through the main camera, on a world canvas turned away from the camera's axis.
+TEST_F(HitTestTest, ARectanglesCentreOnScreenIsWhereATapHitsIt) {
+    Vec2 screen(0.0f);
+    ASSERT_TRUE(UISystem::Instance().CenterOnScreen(*RectOf(popup), screen));
+    EXPECT_NEAR(screen.x, 375, 1e-3);
+    EXPECT_NEAR(screen.y, 1050, 1e-3);
+    EXPECT_EQ(HitAt(screen), "popup");
+
+    Node* eye = scene.CreateNode("camera");
+    eye->SetTag("MainCamera");
+    eye->SetEulerAngles(Vec3(60, -60, 0));
+    eye->SetPosition(Vec3(0, 0, 0) - eye->Forward() * 50.0f);
+    Camera* camera = eye->AddComponent<Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 20;
+    Node* world = scene.CreateNode("world canvas");
+    world->AddComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
+    RectOf(world)->sizeDelta = Vec2(200, 100);
+    world->SetLocalScale(0.02f);
+    world->SetPosition(Vec3(3, 1, -2));
+    world->SetEulerAngles(Vec3(20, 10, 0));
+    Node* plate = Graphic(MakeRect(scene, "plate", world,
+                                   {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 10}, {60, 30}}));
+    back->SetActive(false);
+    popup->SetActive(false);
+    UISystem::Instance().Update(false);
+    ASSERT_TRUE(UISystem::Instance().CenterOnScreen(*RectOf(plate), screen));
+    EXPECT_EQ(HitAt(screen), "plate");
+    Vec2 expected(camera->WorldToScreenPoint(world->TransformPoint(Vec3(40, 10, 0))));
+    EXPECT_NEAR(screen.x, expected.x, 1e-2);
+    EXPECT_NEAR(screen.y, expected.y, 1e-2);
+    // Behind the camera nothing can be tapped.
+    eye->SetPosition(Vec3(0, 0, 0) + eye->Forward() * 50.0f);
+    UISystem::Instance().Update(false);
+    EXPECT_FALSE(UISystem::Instance().CenterOnScreen(*RectOf(plate), screen));
+}

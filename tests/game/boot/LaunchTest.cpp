@@ -60,9 +60,10 @@ TEST_F(LaunchTest, TheFirstFrameStartsTheGameInBattleWithItsWindows) {
     EXPECT_EQ(states.preState, GameState::Loading);
     EXPECT_TRUE(launch->IsStarted());
     EXPECT_EQ(counter.startBattle, 1);
-    // The guide runs on a first start.
-    EXPECT_EQ(WindowRequests(log), (std::vector<std::string>{"LoadingWindow", "GuideWindow",
-                                                             "BattleWindow", "TopDataWindow"}));
+    // The guide runs on a first start, once its steps exist.
+    std::vector<std::string> expected = {"LoadingWindow", "BattleWindow", "TopDataWindow"};
+    if (GuideMgr::kGuideBuilt) expected.insert(expected.begin() + 1, "GuideWindow");
+    EXPECT_EQ(WindowRequests(log), expected);
     EXPECT_TRUE(WindowMgr::Instance().OpenList().empty());
     // The start-up object carries the routine runner and the sound player.
     EXPECT_NE(launch->GetNode().GetComponent<CoDelegator>(), nullptr);

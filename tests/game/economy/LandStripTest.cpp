@@ -5,6 +5,7 @@
 
 #include "EconomyFixture.h"
 #include "economy/UpgradeMgr.h"
+#include "engine/core/Log.h"
 #include "engine/services/Analytics.h"
 #include "rewards/GuideMgr.h"
 #include "shell/LocalSave.h"
@@ -70,13 +71,18 @@ TEST_F(LandStripTest, PlanesArriveEveryFifteenSecondsFasterWithEfficiencyResearc
 
 TEST_F(LandStripTest, SlotModelsLoadWithTheStripsOwnModelForZero) {
     LocalSave::SetString("LandStrip_1_2_NUM_DATA", "0/16/0/0/0");
-    LocalSave::SetString("LandStrip_2_0_NUM_DATA", "junk/-3");
+    // 25 is past the last plane model: the strip's own model, with a log line.
+    LocalSave::SetString("LandStrip_2_0_NUM_DATA", "junk/-3/25");
+    engine::LogCapture log;
     RestartEconomy();
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "LandStrip_2_0_NUM_DATA holds plane model 25"));
     EXPECT_EQ(Strip(2).numList(), (std::array<int, 5>{2, 16, 2, 2, 2}));
     const LandStripInfo& second = *Worlds().GetWorldInfoFromID(2)->landInfo.GetLineInfo(0);
     EXPECT_EQ(second.numList(), (std::array<int, 5>{5, 5, 5, 5, 5}));
     Strip(2).Replace(4, 21);
-    Strip(2).Replace(7, 22);  // no such slot: ignored
+    Strip(2).Replace(7, 22);                          // no such slot: ignored
+    Strip(2).Replace(3, LandStripInfo::MODEL_COUNT);  // no such model: ignored
     EXPECT_EQ(LocalSave::GetString("LandStrip_1_2_NUM_DATA", ""), "2/16/2/2/21");
 }
 

@@ -99,6 +99,33 @@ TEST_F(ResearchTest, CommonResearchCountsInItsOwnWorldAndEpicResearchEverywhere)
     EXPECT_FLOAT_EQ(research.GetProfit(ProfitType::ProductPrice), 1.05f);
 }
 
+// A world's lines wear its own common research and every epic research, whichever world was
+// current when the research was bought, and the worlds built later start with the epic bonus.
+TEST_F(ResearchTest, EveryWorldsLinesWearTheirOwnResearch) {
+    SetGold(1e30);
+    CurrencyMgr::Instance().SetDiamond(100);
+    Research(1, 1).Upgrade(false);  // world 1: price +10 %
+    Research(10).Upgrade(false);    // everywhere: price +5 %
+    auto gainOf = [this](int world) {
+        return Worlds().GetWorldInfoFromID(world)->landInfo.GetLineInfo(0)->GetGain() /
+               std::pow(1250000.0, world - 1);
+    };
+    EXPECT_NEAR(gainOf(1), 140 * 1.15, 1e-3);
+    EXPECT_NEAR(gainOf(2), 140 * 1.05, 1e-3);
+    Send::SendMsg(SendType::ChangeWorld, Args::Of(2));
+    EXPECT_NEAR(gainOf(2), 140 * 1.05, 1e-3);
+    Research(1, 2).Upgrade(false);
+    EXPECT_NEAR(gainOf(2), 140 * 1.15, 1e-3);
+    EXPECT_NEAR(gainOf(1), 140 * 1.15, 1e-3);
+    Send::SendMsg(SendType::ChangeWorld, Args::Of(1));
+    EXPECT_NEAR(gainOf(1), 140 * 1.15, 1e-3);
+    // Worlds 4 to 6 appear when world 3 opens.
+    World().SetState(UnlockState::Unlock);
+    Worlds().GetWorldInfoFromID(3)->Unlock();
+    ASSERT_NE(Worlds().GetWorldInfoFromID(4), nullptr);
+    EXPECT_NEAR(gainOf(4), 140 * 1.05, 1e-3);
+}
+
 TEST_F(ResearchTest, BonusTextsShowMinutesOrPercent) {
     struct Case {
         int index;

@@ -58,7 +58,7 @@ TEST_F(ObjectPoolTest, PositionsAreKeptUnlessReset) {
     engine::Node* plane = Pool().Get("Item", "plane", parent);
     plane->SetLocalPosition(engine::Vec3(4, 5, 6));
     plane->SetLocalEulerAngles(engine::Vec3(0, 30, 0));
-    Pool().Recycle(plane, true);
+    Pool().Recycle(plane);
     EXPECT_EQ(plane->Parent(), Pool().PoolTrans());
     engine::Node* kept = Pool().Get("Item", "plane", other);
     EXPECT_EQ(kept->LocalPosition(), engine::Vec3(4, 5, 6));
@@ -86,4 +86,63 @@ TEST_F(ObjectPoolTest, MissingTemplatesAreLoggedAndGiveNothing) {
     EXPECT_EQ(Pool().Get("Item", "ghost", parent), nullptr);
     EXPECT_TRUE(
         log.Contains(engine::LogLevel::Error, "Failed Load_UIPrefab from Prefab/Item/ghost"));
+}
+
+// An idle instance waits under the pool's root: its last holder neither counts it nor takes it
+// along when it goes (run under AddressSanitizer, a freed instance would be reported here).
+TEST_F(ObjectPoolTest, AnIdleInstanceOutlivesItsLastHolder) {
+    engine::Node* plane = Pool().Get("Item", "plane", parent);
+    Pool().Recycle(plane);
+    EXPECT_EQ(plane->Parent(), Pool().PoolTrans());
+    EXPECT_EQ(parent->ChildCount(), 0);
+    parent->Destroy();
+    RunFrames(1);
+    engine::Node* again = Pool().Get("Item", "plane", other);
+    EXPECT_EQ(again, plane);
+    EXPECT_EQ(again->Find("model")->Name(), "model");
+}
+
+TEST_F(ObjectPoolTest, ADestroyedInstanceLeavesThePool) {
+    engine::Node* plane = Pool().Get("Item", "plane", parent);
+    Pool().Recycle(plane);
+    plane->Destroy();
+    RunFrames(1);
+    EXPECT_EQ(Pool().IdleCount("plane(Clone)"), 0u);
+    engine::Node* fresh = Pool().Get("Item", "plane", other);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_FALSE(fresh->IsDestroyed());
+    EXPECT_EQ(Pool().CountsOf("plane(Clone)").created, 1);
+    // The whole pool going (the scene's end) leaves nothing behind to hand out.
+    Pool().Recycle(fresh);
+    Pool().PoolTrans()->Destroy();
+    RunFrames(1);
+    EXPECT_EQ(Pool().IdleCount("plane(Clone)"), 0u);
+    EXPECT_NE(Pool().Get("Item", "plane", other), nullptr);
+}
+
+TEST_F(ObjectPoolTest, RecyclingTwiceHandsTheInstanceToOneUserOnly) {
+    engine::Node* plane = Pool().Get("Item", "plane", parent);
+    Pool().Recycle(plane);
+    Pool().Recycle(plane);
+    EXPECT_EQ(Pool().IdleCount("plane(Clone)"), 1u);
+    engine::Node* first = Pool().Get("Item", "plane", parent);
+    engine::Node* second = Pool().Get("Item", "plane", parent);
+    EXPECT_EQ(first, plane);
+    EXPECT_NE(second, plane);
+    // An object the pool never handed out is not taken in.
+    Pool().Recycle(other);
+    EXPECT_TRUE(other->ActiveSelf());
+    EXPECT_EQ(other->Parent(), nullptr);
+}
+
+TEST_F(ObjectPoolTest, CountsFollowTheHandOuts) {
+    engine::Node* a = Pool().Get("Item", "plane", parent);
+    engine::Node* b = Pool().Get("Item", "plane", parent);
+    Pool().Recycle(a);
+    Pool().Recycle(b);
+    Pool().Get("Item", "plane", parent);
+    ObjectPool::Counts counts = Pool().CountsOf("plane(Clone)");
+    EXPECT_EQ(counts.created, 2);
+    EXPECT_EQ(counts.inUse, 1);
+    EXPECT_EQ(counts.peakInUse, 2);
 }
