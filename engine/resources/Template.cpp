@@ -115,6 +115,15 @@ Node* Build(const TemplateNode& desc, Node* parent) {
     return node;
 }
 
+// Every component's OnCreate runs once the whole tree exists.
+Node* BuildBatch(const TemplateNode& desc, Node* parent) {
+    Scene& scene = Scene::Current();
+    scene.BeginCreateBatch();
+    Node* root = Build(desc, parent);
+    scene.EndCreateBatch();
+    return root;
+}
+
 }  // namespace
 
 std::shared_ptr<Template> Template::Parse(const std::string& path, std::string_view json,
@@ -131,11 +140,26 @@ std::shared_ptr<Template> Template::Parse(const std::string& path, std::string_v
 }
 
 Node* Template::Instantiate(Node* parent) const {
-    Scene& scene = Scene::Current();
-    scene.BeginCreateBatch();
-    Node* root = Build(root_, parent);
-    scene.EndCreateBatch();
-    return root;
+    return BuildBatch(root_, parent);
+}
+
+Node* Template::InstantiatePart(std::string_view path, Node* parent) const {
+    const TemplateNode* node = &root_;
+    while (!path.empty()) {
+        size_t slash = path.find('/');
+        std::string_view name = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        if (name.empty()) continue;
+        const TemplateNode* next = nullptr;
+        for (const auto& child : node->children)
+            if (child.name == name) {
+                next = &child;
+                break;
+            }
+        if (!next) return nullptr;
+        node = next;
+    }
+    return BuildBatch(*node, parent);
 }
 
 }  // namespace engine

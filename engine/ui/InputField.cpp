@@ -41,7 +41,8 @@ void InputField::OnCreate() {
 }
 
 void InputField::OnDestroy() {
-    if (button_ && !button_->IsDestroyed()) button_->onClick.RemoveListener(this, &InputField::OnTap);
+    if (button_ && !button_->IsDestroyed())
+        button_->onClick.RemoveListener(this, &InputField::OnTap);
 }
 
 void InputField::SetText(std::string text) {
@@ -133,7 +134,15 @@ void InputField::Update() {
 
 void InputField::Show() {
     bool caretOn = focused_ && static_cast<int>(std::floor(blink_ / kCaretBlinkSeconds)) % 2 == 0;
-    if (shown_) shown_->SetText(text_ + (caretOn ? "|" : ""));
+    std::string shown = text_;
+    if (displayLimit > 0) {
+        std::u32string characters = DecodeUtf8(text_);
+        if (characters.size() > static_cast<size_t>(displayLimit)) {
+            characters.resize(static_cast<size_t>(displayLimit));
+            shown = EncodeUtf8(characters) + "…";
+        }
+    }
+    if (shown_) shown_->SetText(shown + (caretOn ? "|" : ""));
     if (placeholder_) placeholder_->GetNode().SetActive(text_.empty() && !focused_);
 }
 

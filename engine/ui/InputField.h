@@ -22,6 +22,8 @@ class InputField : public Component {
     // Characters at most (0: no limit); a longer paste is cut.
     int characterLimit = 0;
     bool readOnly = false;
+    // Characters shown at most (0: all); a longer text shows its start and "…".
+    int displayLimit = 0;
     // The question of the page's prompt.
     std::string promptMessage;
 

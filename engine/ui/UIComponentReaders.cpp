@@ -134,6 +134,7 @@ std::unique_ptr<Component> MakeInputField(const json& params) {
     Read(params, "placeholderPath", field->placeholderPath);
     Read(params, "characterLimit", field->characterLimit);
     Read(params, "readOnly", field->readOnly);
+    Read(params, "displayLimit", field->displayLimit);
     Read(params, "promptMessage", field->promptMessage);
     return field;
 }

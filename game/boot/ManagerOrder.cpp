@@ -15,6 +15,9 @@
 #include "rewards/OfflineMgr.h"
 #include "rewards/TimeMgr.h"
 #include "shell/ObjectPool.h"
+#include "ui/DescMgr.h"
+#include "ui/LanguageMgr.h"
+#include "ui/SettingsMgr.h"
 #include "ui/SoundMgr.h"
 
 // A manager may read, in its Init, the state of every manager above it, and registers its message
@@ -22,15 +25,15 @@
 const std::vector<ManagerStep>& ManagerInitOrder() {
     static const std::vector<ManagerStep> order = {
         {"NoticeMgr", nullptr},
-        {"SettingsMgr", nullptr},
+        {"SettingsMgr", [] { SettingsMgr::Instance().Init(); }},
         {"SoundMgr", [] { SoundMgr::Instance().PlayMusic("BGM_idle"); }},
         {"ObjectPool", [] { ObjectPool::Instance().Init(); }},
-        {"LanguageMgr", nullptr},
+        {"LanguageMgr", [] { LanguageMgr::Instance().Init(); }},
         {"BattleMgr", [] { BattleMgr::Instance().Init(); }},
         {"TimeMgr", [] { TimeMgr::Instance().Init(); }},
         {"RateMgr", nullptr},
         {"GuideMgr", [] { GuideMgr::Instance().Init(); }},
-        {"DescMgr", nullptr},
+        {"DescMgr", [] { DescMgr::Instance().Init(); }},
         {"ShopMgr", nullptr},
         {"BoostMgr", nullptr},
         {"OfflineMgr", [] { OfflineMgr::Instance().Init(); }},

@@ -1,7 +1,10 @@
 #pragma once
 #include <string>
+#include <string_view>
 
+#include "engine/core/Log.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "ui/WindowInfo.h"
 
@@ -50,6 +53,17 @@ class BaseWindow : public engine::Component {
     virtual void CloseWindow();
 
   protected:
+    // The control T on the child at `path` below the window; nullptr, with a warning naming the
+    // path, when the layout lacks it.
+    template <typename T>
+    T* FindCtrl(std::string_view path) const {
+        engine::Node* child = GetNode().Find(path);
+        T* control = child ? child->GetComponent<T>() : nullptr;
+        if (!control)
+            engine::Log::Warning(GetNode().Name() + " has no control at " + std::string(path));
+        return control;
+    }
+
     void OnCreate() override;
     void OnDestroy() override;
 
