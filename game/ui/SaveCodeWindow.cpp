@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "refdata/RefLanguage.h"
 #include "ui/ColorMgr.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/SaveCode.h"
@@ -61,6 +62,7 @@ void SaveCodeWindow::Show(Mode mode) {
                                        "kept as a backup.");
     if (inputCode) {
         inputCode->readOnly = exporting;
+        inputCode->promptMessage = RefLanguage::GetValue("Paste the progress code");
         inputCode->SetText(exporting ? SaveCode::Export() : std::string());
     }
     ::Show(btnCopy, exporting);

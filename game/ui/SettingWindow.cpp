@@ -34,12 +34,12 @@ void SettingWindow::InitCtrl() {
     btnSound = FindCtrl<engine::ui::Button>(Row("btnSound"));
     btnMusic = FindCtrl<engine::ui::Button>(Row("btnMusic"));
     btnVibrate = FindCtrl<engine::ui::Button>(Row("btnVibrate"));
-    imgSound = FindCtrl<engine::ui::Image>(Row("btnSound/imgSound"));
-    imgMusic = FindCtrl<engine::ui::Image>(Row("btnMusic/imgMusic"));
-    imgVibrate = FindCtrl<engine::ui::Image>(Row("btnVibrate/imgVibrate"));
-    txtLanguage = FindCtrl<engine::ui::Text>(Row("Language/txtLanguage"));
+    imgSound = FindCtrl<engine::ui::Image>(Row("btnSound/icon"));
+    imgMusic = FindCtrl<engine::ui::Image>(Row("btnMusic/icon"));
+    imgVibrate = FindCtrl<engine::ui::Image>(Row("btnVibrate/icon"));
+    txtLanguage = FindCtrl<engine::ui::Text>(Row("Language/txtName"));
     btnLanguage = FindCtrl<engine::ui::Button>(Row("Language/btnLanguage"));
-    txtBtnLanguage = FindCtrl<engine::ui::Text>(Row("Language/btnLanguage/txtBtnLanguage"));
+    txtBtnLanguage = FindCtrl<engine::ui::Text>(Row("Language/btnLanguage/txt"));
     btnExport = FindCtrl<engine::ui::Button>(Row("Progress/btnExport"));
     btnImport = FindCtrl<engine::ui::Button>(Row("Progress/btnImport"));
 }
