@@ -55,10 +55,15 @@ std::vector<std::string_view> Subtags(std::string_view locale) {
     return parts;
 }
 
+// The script says it when it is named ("zh-Hans-HK" is Simplified); else the region.
 SystemLanguage ChineseOf(const std::vector<std::string_view>& subtags) {
+    for (size_t i = 1; i < subtags.size(); ++i) {
+        if (culture::EqualsIgnoreCase(subtags[i], "Hant")) return SystemLanguage::ChineseTraditional;
+        if (culture::EqualsIgnoreCase(subtags[i], "Hans")) return SystemLanguage::ChineseSimplified;
+    }
     for (size_t i = 1; i < subtags.size(); ++i)
-        for (std::string_view traditional : {"Hant", "TW", "HK", "MO"})
-            if (culture::EqualsIgnoreCase(subtags[i], traditional))
+        for (std::string_view region : {"TW", "HK", "MO"})
+            if (culture::EqualsIgnoreCase(subtags[i], region))
                 return SystemLanguage::ChineseTraditional;
     return SystemLanguage::ChineseSimplified;
 }
