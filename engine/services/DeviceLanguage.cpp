@@ -58,7 +58,8 @@ std::vector<std::string_view> Subtags(std::string_view locale) {
 // The script says it when it is named ("zh-Hans-HK" is Simplified); else the region.
 SystemLanguage ChineseOf(const std::vector<std::string_view>& subtags) {
     for (size_t i = 1; i < subtags.size(); ++i) {
-        if (culture::EqualsIgnoreCase(subtags[i], "Hant")) return SystemLanguage::ChineseTraditional;
+        if (culture::EqualsIgnoreCase(subtags[i], "Hant"))
+            return SystemLanguage::ChineseTraditional;
         if (culture::EqualsIgnoreCase(subtags[i], "Hans")) return SystemLanguage::ChineseSimplified;
     }
     for (size_t i = 1; i < subtags.size(); ++i)

@@ -57,8 +57,8 @@ enum class SystemLanguage {
 
 // A locale name as a platform gives it, BCP 47 ("zh-Hant-TW", "pt-BR") or POSIX ("de_DE.UTF-8",
 // "sr_RS@latin"), read as a language. Chinese is Traditional in the Hant script, and without a
-// script in the regions that write it (TW, HK, MO); Simplified otherwise. "C", "POSIX", an empty or an unknown name
-// is Unknown.
+// script in the regions that write it (TW, HK, MO); Simplified otherwise. "C", "POSIX", an empty or
+// an unknown name is Unknown.
 SystemLanguage LanguageFromLocale(std::string_view locale);
 
 // The language the device is set to. A platform installs where it reads it from (the browser's

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "economy/ToolMgr.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "economy/ToolMgr.h"
 #include "refdata/RefLanguage.h"
 #include "shell/LocalAssetMgr.h"
 #include "shell/Send.h"
@@ -109,9 +109,9 @@ void SettingWindow::ShowSwitch(engine::ui::Image* icon, const char* iconName, bo
         rect->SetAnchoredPosition(to);
         return;
     }
-    engine::Tweens::To<engine::Vec2>([rect] { return rect->AnchoredPosition(); },
-                                     [rect](const engine::Vec2& p) { rect->SetAnchoredPosition(p); },
-                                     to, seconds)
+    engine::Tweens::To<engine::Vec2>(
+        [rect] { return rect->AnchoredPosition(); },
+        [rect](const engine::Vec2& p) { rect->SetAnchoredPosition(p); }, to, seconds)
         .SetTarget(rect)
         .BindTo(*knob)
         .SetUnscaled();

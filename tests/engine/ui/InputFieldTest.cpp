@@ -23,8 +23,7 @@ namespace {
 class PromptExchange : public TextExchange {
   public:
     bool HasPrompt() const override { return true; }
-    bool Prompt(const std::string& message, const std::string& initial,
-                std::string& out) override {
+    bool Prompt(const std::string& message, const std::string& initial, std::string& out) override {
         asked = message + "|" + initial;
         if (!answer) return false;
         out = *answer;

@@ -66,8 +66,7 @@ TEST_F(FirstStartTest, TheDeviceLanguageUnlessOneIsSaved) {
     for (const auto& c : cases) {
         LocalSave::DeleteAll();
         if (c.saved >= 0) LocalSave::SetInt(LanguageMgr::CUR_LANGUAGE_KEY, c.saved);
-        EXPECT_EQ(StartOn(c.device), Code(c.chosen))
-            << EnumName(c.device) << ", saved " << c.saved;
+        EXPECT_EQ(StartOn(c.device), Code(c.chosen)) << EnumName(c.device) << ", saved " << c.saved;
         EXPECT_EQ(LocalSave::GetInt(LanguageMgr::CUR_LANGUAGE_KEY, -1), Code(c.chosen));
         EXPECT_EQ(RefLanguage::CurLang(), Code(c.chosen));
     }
@@ -80,7 +79,8 @@ TEST_F(FirstStartTest, TheTextsAndTheCharacterFormsFollowTheLanguage) {
     const RefLanguage* row = RefLanguage::cacheMap.Find("Not Enough Money");
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(RefLanguage::GetValue("Not Enough Money"), row->CN);
-    EXPECT_EQ(engine::FontLibrary::Instance().DefaultRegion(), engine::CjkRegion::SimplifiedChinese);
+    EXPECT_EQ(engine::FontLibrary::Instance().DefaultRegion(),
+              engine::CjkRegion::SimplifiedChinese);
     const std::pair<SystemLanguage, engine::CjkRegion> regions[] = {
         {SystemLanguage::ChineseTraditional, engine::CjkRegion::TraditionalChinese},
         {SystemLanguage::Japanese, engine::CjkRegion::Japanese},
@@ -152,10 +152,10 @@ TEST_F(LanguageTest, TheListOffersEveryLanguageByItsOwnName) {
     std::vector<std::string> names;
     for (const auto& view : LanguageWindow::Instance().BtnViewList())
         names.push_back(view->txtDesc ? view->txtDesc->GetText() : "");
-    EXPECT_EQ(names, (std::vector<std::string>{
-                         "English", "简体中文", "繁體中文", "Deutsch", "Español", "français",
-                         "Bahasa Indonesia", "Italiano", "日本語", "한국인", "português", "русский",
-                         "ไทย", "Türk", "Tiếng Việt"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"English", "简体中文", "繁體中文", "Deutsch",
+                                               "Español", "français", "Bahasa Indonesia",
+                                               "Italiano", "日本語", "한국인", "português",
+                                               "русский", "ไทย", "Türk", "Tiếng Việt"}));
     MessageCounter gold, diamonds;
     Send::RegisterMsg(SendType::GoldChange, &gold, &MessageCounter::On);
     Send::RegisterMsg(SendType::DiamondChange, &diamonds, &MessageCounter::On);
@@ -199,8 +199,7 @@ TEST_F(LanguageTest, ABadTranslationDoesNotStopTheOtherTexts) {
     engine::LogCapture log;
     LanguageMgr::Instance().SwitchLanguage(Code(SystemLanguage::Thai));
     EXPECT_EQ(first->GetText(), "ขั้น {1}");
-    EXPECT_EQ(second->GetText(),
-              RefLanguage::GetValueParam("Level {0}", {"7"}));
+    EXPECT_EQ(second->GetText(), RefLanguage::GetValueParam("Level {0}", {"7"}));
     EXPECT_NE(second->GetText(), "Level 7");
     EXPECT_EQ(third->GetText(), RefLanguage::cacheMap.Find("Settings")->TH);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);

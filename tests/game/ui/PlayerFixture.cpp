@@ -44,8 +44,7 @@ engine::Node* PlayerFixture::NodeOf(const BaseWindow& window, std::string_view p
 std::vector<engine::ui::Text*> PlayerFixture::VisibleTexts(const BaseWindow& window) {
     std::vector<engine::ui::Text*> shown;
     for (auto* text : window.GetNode().GetComponentsInChildren<engine::ui::Text>())
-        if (text->GetNode().ActiveInHierarchy() && !text->GetText().empty())
-            shown.push_back(text);
+        if (text->GetNode().ActiveInHierarchy() && !text->GetText().empty()) shown.push_back(text);
     return shown;
 }
 
