@@ -49,11 +49,11 @@ void LanguageWindow::OnPreOpen() {
 }
 
 void LanguageWindow::InitMsg() {
-    if (btnClose) btnClose->onClick.AddListener(this, &LanguageWindow::OnBtnClose);
+    ListenButtons(this, true, {{btnClose, &LanguageWindow::OnBtnClose}});
 }
 
 void LanguageWindow::ClearMsg() {
-    if (btnClose) btnClose->onClick.RemoveListener(this, &LanguageWindow::OnBtnClose);
+    ListenButtons(this, false, {{btnClose, &LanguageWindow::OnBtnClose}});
 }
 
 void LanguageWindow::OnBtnClose() {

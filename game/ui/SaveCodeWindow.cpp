@@ -78,25 +78,21 @@ std::string SaveCodeWindow::Code() const {
 }
 
 void SaveCodeWindow::InitMsg() {
-    auto listen = [this](engine::ui::Button* button, void (SaveCodeWindow::*handler)()) {
-        if (button) button->onClick.AddListener(this, handler);
-    };
-    listen(btnClose, &SaveCodeWindow::OnBtnClose);
-    listen(btnCopy, &SaveCodeWindow::OnCopy);
-    listen(btnFile, &SaveCodeWindow::OnFile);
-    listen(btnImport, &SaveCodeWindow::OnImport);
+    Buttons(true);
     if (inputCode) inputCode->onValueChanged.AddListener(this, &SaveCodeWindow::OnCodeChanged);
 }
 
 void SaveCodeWindow::ClearMsg() {
-    auto stop = [this](engine::ui::Button* button, void (SaveCodeWindow::*handler)()) {
-        if (button) button->onClick.RemoveListener(this, handler);
-    };
-    stop(btnClose, &SaveCodeWindow::OnBtnClose);
-    stop(btnCopy, &SaveCodeWindow::OnCopy);
-    stop(btnFile, &SaveCodeWindow::OnFile);
-    stop(btnImport, &SaveCodeWindow::OnImport);
+    Buttons(false);
     if (inputCode) inputCode->onValueChanged.RemoveListener(this, &SaveCodeWindow::OnCodeChanged);
+}
+
+void SaveCodeWindow::Buttons(bool listen) {
+    ListenButtons(this, listen,
+                  {{btnClose, &SaveCodeWindow::OnBtnClose},
+                   {btnCopy, &SaveCodeWindow::OnCopy},
+                   {btnFile, &SaveCodeWindow::OnFile},
+                   {btnImport, &SaveCodeWindow::OnImport}});
 }
 
 // A picked file arrives on a later frame.

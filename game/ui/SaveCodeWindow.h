@@ -33,6 +33,7 @@ class SaveCodeWindow : public BaseWindowWrapper<SaveCodeWindow> {
 
   private:
     void Show(Mode mode);
+    void Buttons(bool listen);
     void OnCopy();
     void OnFile();
     void OnImport();

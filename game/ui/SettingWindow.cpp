@@ -50,31 +50,24 @@ void SettingWindow::OnPreOpen() {
 }
 
 void SettingWindow::InitMsg() {
-    auto listen = [this](engine::ui::Button* button, void (SettingWindow::*handler)()) {
-        if (button) button->onClick.AddListener(this, handler);
-    };
-    listen(btnClose, &SettingWindow::OnBtnClose);
-    listen(btnSound, &SettingWindow::OnSound);
-    listen(btnMusic, &SettingWindow::OnMusic);
-    listen(btnVibrate, &SettingWindow::OnVibrate);
-    listen(btnLanguage, &SettingWindow::OnLanguage);
-    listen(btnExport, &SettingWindow::OnExport);
-    listen(btnImport, &SettingWindow::OnImport);
+    Buttons(true);
     Send::RegisterMsg(SendType::LangChange, this, &SettingWindow::LangChange);
 }
 
 void SettingWindow::ClearMsg() {
-    auto stop = [this](engine::ui::Button* button, void (SettingWindow::*handler)()) {
-        if (button) button->onClick.RemoveListener(this, handler);
-    };
-    stop(btnClose, &SettingWindow::OnBtnClose);
-    stop(btnSound, &SettingWindow::OnSound);
-    stop(btnMusic, &SettingWindow::OnMusic);
-    stop(btnVibrate, &SettingWindow::OnVibrate);
-    stop(btnLanguage, &SettingWindow::OnLanguage);
-    stop(btnExport, &SettingWindow::OnExport);
-    stop(btnImport, &SettingWindow::OnImport);
+    Buttons(false);
     Send::UnregisterMsg(SendType::LangChange, this, &SettingWindow::LangChange);
+}
+
+void SettingWindow::Buttons(bool listen) {
+    ListenButtons(this, listen,
+                  {{btnClose, &SettingWindow::OnBtnClose},
+                   {btnSound, &SettingWindow::OnSound},
+                   {btnMusic, &SettingWindow::OnMusic},
+                   {btnVibrate, &SettingWindow::OnVibrate},
+                   {btnLanguage, &SettingWindow::OnLanguage},
+                   {btnExport, &SettingWindow::OnExport},
+                   {btnImport, &SettingWindow::OnImport}});
 }
 
 void SettingWindow::RefreshSetting() {

@@ -26,6 +26,7 @@ class SettingWindow : public BaseWindowWrapper<SettingWindow> {
     void ClearMsg() override;
 
   private:
+    void Buttons(bool listen);
     void LangChange(const Args& args);
     void OnSound();
     void OnMusic();

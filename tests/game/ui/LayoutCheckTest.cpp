@@ -47,7 +47,8 @@ class LayoutCheckTest : public PlayerFixture {
     // made, under the normal canvas.
     engine::Node* Open(const std::string& name) {
         WindowMgr::Instance().OpenWindow(name);
-        if (WindowMgr::Instance().IsOpen(name)) return &WindowMgr::Instance().GetWindow(name)->GetNode();
+        if (WindowMgr::Instance().IsOpen(name))
+            return &WindowMgr::Instance().GetWindow(name)->GetNode();
         auto layout = LocalAssetMgr::Instance().Load_UI(name);
         if (!layout) return nullptr;
         return layout->Instantiate(&UIRootTwoD::Instance().normalCanvas->GetNode());
@@ -103,11 +104,10 @@ TEST_F(LayoutCheckTest, EveryMessageFitsTheBar) {
     std::vector<std::string> messages;
     for (const auto& [type, key] : DescMgr::Instance().DescDic())
         messages.push_back(key);
-    for (const char* key :
-         {"Waiting to refresh!", "Code copied", "The code could not be copied",
-          "Progress file saved", "The file could not be saved", "The clipboard is empty",
-          "Paste a progress code first", "This code is damaged. Nothing was changed.",
-          "Progress imported"})
+    for (const char* key : {"Waiting to refresh!", "Code copied", "The code could not be copied",
+                            "Progress file saved", "The file could not be saved",
+                            "The clipboard is empty", "Paste a progress code first",
+                            "This code is damaged. Nothing was changed.", "Progress imported"})
         messages.push_back(key);
     MsgTipWindow& bar = MsgTipWindow::Instance();
     std::vector<std::string> faults;
