@@ -57,6 +57,11 @@ SaveCode::Result SaveCode::Check(const std::string& code) {
 SaveCode::Result SaveCode::Import(const std::string& code, std::function<void()> afterStart) {
     Checked checked = Read(code);
     if (checked.result != Result::Good) return checked.result;
+    // Managers still running on the old progress would write it over the new one.
+    if (!GameRestarter::IsProvided()) {
+        engine::Log::Error("Progress import refused: the game cannot start again in place");
+        return Result::NoRestart;
+    }
     GatherProgress();
     engine::PrefStore::Current().ReplaceAll(std::move(*checked.values));
     engine::Log::Info("Progress imported: " + std::to_string(engine::PrefStore::Current().Count()) +

@@ -13,9 +13,10 @@ class SaveCode {
     static std::string Export();
 
     enum class Result {
-        Good,      // a whole save of this game (Import: taken)
-        NotACode,  // not Base64
-        Damaged,   // not a save of this game, or its checksum does not hold
+        Good,       // a whole save of this game (Import: taken)
+        NotACode,   // not Base64
+        Damaged,    // not a save of this game, or its checksum does not hold
+        NoRestart,  // Import: a good code, but nothing can start the game again on it
     };
     // Checks the code completely before anything changes. A good code takes the place of the
     // current progress, which is kept as the save's backup, and the game starts again on it
