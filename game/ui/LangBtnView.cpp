@@ -1,35 +1,12 @@
 #include "ui/LangBtnView.h"
 
-#include <optional>
-
 #include "engine/scene/Node.h"
-#include "engine/services/DeviceLanguage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "shell/Send.h"
 #include "ui/LanguageMgr.h"
 #include "ui/LanguageWindow.h"
 #include "ui/Util.h"
-
-namespace {
-
-// Each language's own name in its own forms of the shared Chinese characters.
-std::optional<engine::CjkRegion> RegionOf(int code) {
-    switch (static_cast<engine::SystemLanguage>(code)) {
-        case engine::SystemLanguage::ChineseSimplified:
-            return engine::CjkRegion::SimplifiedChinese;
-        case engine::SystemLanguage::ChineseTraditional:
-            return engine::CjkRegion::TraditionalChinese;
-        case engine::SystemLanguage::Japanese:
-            return engine::CjkRegion::Japanese;
-        case engine::SystemLanguage::Korean:
-            return engine::CjkRegion::Korean;
-        default:
-            return std::nullopt;
-    }
-}
-
-}  // namespace
 
 void LangBtnView::SetData(engine::Node& clone, int code) {
     go = &clone;
@@ -38,7 +15,8 @@ void LangBtnView::SetData(engine::Node& clone, int code) {
     if (engine::Node* name = clone.Find("name")) txtDesc = name->GetComponent<engine::ui::Text>();
     if (txtDesc) {
         txtDesc->SetText(LanguageMgr::Instance().GetLanguageDesc(lang));
-        txtDesc->region = RegionOf(lang);
+        // Each language's own name in its own forms of the shared characters.
+        txtDesc->region = LanguageMgr::RegionOf(lang);
     }
     clone.SetActive(true);
     if (button) button->onClick.AddListener(this, &LangBtnView::OnClick);

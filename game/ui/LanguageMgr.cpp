@@ -1,7 +1,6 @@
 #include "ui/LanguageMgr.h"
 
 #include "engine/services/DeviceLanguage.h"
-#include "engine/text/FontLibrary.h"
 #include "refdata/RefLanguage.h"
 #include "shell/LocalSave.h"
 #include "shell/Send.h"
@@ -14,7 +13,9 @@ constexpr int Code(SystemLanguage language) {
     return static_cast<int>(language);
 }
 
-engine::CjkRegion RegionOf(int code) {
+}  // namespace
+
+engine::CjkRegion LanguageMgr::RegionOf(int code) {
     switch (static_cast<SystemLanguage>(code)) {
         case SystemLanguage::ChineseTraditional:
             return engine::CjkRegion::TraditionalChinese;
@@ -26,8 +27,6 @@ engine::CjkRegion RegionOf(int code) {
             return engine::CjkRegion::SimplifiedChinese;
     }
 }
-
-}  // namespace
 
 void LanguageMgr::Init() {
     languageDic.clear();

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/text/FontLibrary.h"
 #include "refdata/OrderedMap.h"
 #include "shell/Singleton.h"
 
@@ -21,6 +22,8 @@ class LanguageMgr : public Singleton<LanguageMgr> {
     void SwitchLanguage(int code) { SetCurLang(code); }
     // The language's own name ("Deutsch"); English's for a code of no language of the game.
     std::string GetLanguageDesc(int code) const;
+    // Which forms of the shared Chinese, Japanese and Korean characters a language writes.
+    static engine::CjkRegion RegionOf(int code);
     // The languages of the game in the order they are offered: code and own name.
     const OrderedMap<int, std::string>& LanguageDic() const { return languageDic; }
 
