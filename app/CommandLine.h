@@ -9,6 +9,10 @@ struct CommandLine {
     std::string saveDir;
     std::string assetsDir;
     int width = 0, height = 0;  // desktop window size; 0 keeps the default
+    // Shown once the game has started, for screenshots of windows: a window name, in a language
+    // code (-1 keeps the game's).
+    std::string showWindow;
+    int language = -1;
     bool help = false;
     std::string error;  // non-empty when the line could not be read
 };

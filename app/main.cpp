@@ -5,6 +5,7 @@
 #include "GameSettings.h"
 #include "HeadlessRun.h"
 #include "boot/GameStart.h"
+#include "ui/Showcase.h"
 
 int main(int argc, char** argv) {
     CommandLine line = ParseCommandLine(argc, argv);
@@ -19,5 +20,12 @@ int main(int argc, char** argv) {
     if (line.headless) return RunHeadless(line);
     DesktopScene game;
     game.start = StartGame;
+    if (!line.showWindow.empty() || line.language >= 0) {
+        game.afterFrame = [&line](int frame, double) {
+            // The game starts on the first frame; the window comes on the next.
+            if (frame == 1) ShowForScreenshot(line.showWindow, line.language);
+            return true;
+        };
+    }
     return RunDesktop(line, kGameSettings, game);
 }

@@ -20,6 +20,9 @@
 #include "scene/WorkerMgr.h"
 #include "scene/WorldViewMgr.h"
 #include "shell/ObjectPool.h"
+#include "ui/DescMgr.h"
+#include "ui/LanguageMgr.h"
+#include "ui/SettingsMgr.h"
 #include "ui/SoundMgr.h"
 
 // A manager may read, in its Init, the state of every manager above it, and registers its message
@@ -27,15 +30,15 @@
 const std::vector<ManagerStep>& ManagerInitOrder() {
     static const std::vector<ManagerStep> order = {
         {"NoticeMgr", nullptr},
-        {"SettingsMgr", nullptr},
+        {"SettingsMgr", [] { SettingsMgr::Instance().Init(); }},
         {"SoundMgr", [] { SoundMgr::Instance().PlayMusic("BGM_idle"); }},
         {"ObjectPool", [] { ObjectPool::Instance().Init(); }},
-        {"LanguageMgr", nullptr},
+        {"LanguageMgr", [] { LanguageMgr::Instance().Init(); }},
         {"BattleMgr", [] { BattleMgr::Instance().Init(); }},
         {"TimeMgr", [] { TimeMgr::Instance().Init(); }},
         {"RateMgr", nullptr},
         {"GuideMgr", [] { GuideMgr::Instance().Init(); }},
-        {"DescMgr", nullptr},
+        {"DescMgr", [] { DescMgr::Instance().Init(); }},
         {"ShopMgr", nullptr},
         {"BoostMgr", nullptr},
         {"OfflineMgr", [] { OfflineMgr::Instance().Init(); }},

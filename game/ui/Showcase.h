@@ -1,0 +1,7 @@
+#pragma once
+#include <string>
+
+// For screenshots of the windows: switches to the language `code` (when 0 or above) and opens
+// the window `name` with something to show: SettingWindow, LanguageWindow (over the settings),
+// SaveCodeWindow (the export), MsgTipWindow (a refusal), or any other window by name.
+void ShowForScreenshot(const std::string& name, int code);
