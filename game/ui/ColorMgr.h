@@ -1,17 +1,26 @@
 #pragma once
+#include "engine/core/Math.h"
 
-// The colours of the purchase buttons, by whether the player can afford the purchase: the
-// house palette's green for "can act" and grey for "cannot", each with a darker shadow, a
-// lighter inner image and a secondary tone. Strings of "#" and eight hexadecimal digits (red,
-// green, blue, alpha), turned into colours by ToolMgr::HexToColor.
+// The colours of the purchase buttons, by whether the player can afford the purchase: strings of
+// "#" and eight hexadecimal digits (red, green, blue, alpha), turned into colours by
+// ToolMgr::HexToColor.
 class ColorMgr {
   public:
-    static constexpr const char* IMG_ENABLE = "#3FB950FF";
-    static constexpr const char* SHA_ENABLE = "#2A8A3AFF";
-    static constexpr const char* IMG_DISABLE = "#9AA3AEFF";
-    static constexpr const char* SHA_DISABLE = "#76808CFF";
-    static constexpr const char* L_ENABLE = "#5CCB6BFF";
-    static constexpr const char* L_DISABLE = "#B4BBC4FF";
-    static constexpr const char* HALF_ENABLE = "#34A046FF";
-    static constexpr const char* HALF_DISABLE = "#A9B0BAFF";
+    static constexpr const char* IMG_ENABLE = "#FFBF2AFF";
+    static constexpr const char* SHA_ENABLE = "#DD8D00FF";
+    static constexpr const char* IMG_DISABLE = "#A6A6A6FF";
+    static constexpr const char* SHA_DISABLE = "#878787FF";
+    static constexpr const char* L_ENABLE = "#FFB200FF";
+    static constexpr const char* L_DISABLE = "#9A9A9AFF";
+    static constexpr const char* HALF_ENABLE = "#FFA500FF";
+    static constexpr const char* HALF_DISABLE = "#9A9A9AFF";
+
+    // A buy button's image, shadow and inner image, parsed once.
+    struct ButtonColors {
+        engine::Vec4 button;
+        engine::Vec4 shadow;
+        engine::Vec4 decoration;
+    };
+    // By whether the player can pay (or collect) now.
+    static const ButtonColors& Buy(bool can);
 };
