@@ -10,7 +10,6 @@
 #include "refdata/RefLanguage.h"
 #include "shell/LocalAssetMgr.h"
 #include "shell/Send.h"
-#include "ui/ColorMgr.h"
 #include "ui/LanguageMgr.h"
 #include "ui/LanguageWindow.h"
 #include "ui/SaveCodeWindow.h"
@@ -18,6 +17,10 @@
 #include "ui/Util.h"
 
 namespace {
+
+// A switch is not a purchase: the house green when on, grey when off.
+constexpr const char* kSwitchOn = "#3FB950FF";
+constexpr const char* kSwitchOff = "#9AA3AEFF";
 
 constexpr const char* kRows = "Root/BG/Content/";
 // The knob's centre from the middle of its track, on and off.
@@ -92,7 +95,7 @@ void SettingWindow::ShowSwitch(engine::ui::Image* icon, const char* iconName, bo
     engine::Node* track = row ? row->Find("switch") : nullptr;
     if (!track) return;
     if (auto* image = track->GetComponent<engine::ui::Image>())
-        image->color = ToolMgr::HexToColor(on ? ColorMgr::IMG_ENABLE : ColorMgr::IMG_DISABLE);
+        image->color = ToolMgr::HexToColor(on ? kSwitchOn : kSwitchOff);
     engine::Node* knob = track->Find("knob");
     auto* rect = knob ? knob->GetComponent<engine::ui::RectTransform>() : nullptr;
     if (!rect) return;
