@@ -24,6 +24,8 @@ class ADMgr : public Singleton<ADMgr>, public ADBoosts {
     void CheckShowRewardAD(AdType type, const std::function<void()>& successAD);
     // After some actions an interstitial may be shown; true when one was.
     bool CheckShowInterAD();
+    // The banner's height in interface units; no banner here.
+    float GetBannerHeigh() const { return 0.0f; }
 
   private:
     bool speedInUse_ = false;

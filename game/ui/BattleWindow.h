@@ -11,4 +11,9 @@ class BattleWindow : public BaseWindowWrapper<BattleWindow> {
     bool CheckNextTipEnable() const { return false; }
     // The tutorial hand is shown.
     bool CheckHand() const { return false; }
+    // Shows or hides the open window without closing it (while the player looks at the boat of
+    // the plane change).
+    void EnableWindow(bool enable) {
+        if (!IsEmpty() && HasOpen()) GetNode().SetActive(enable);
+    }
 };

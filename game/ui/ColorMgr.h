@@ -15,11 +15,12 @@ class ColorMgr {
     static constexpr const char* HALF_ENABLE = "#FFA500FF";
     static constexpr const char* HALF_DISABLE = "#9A9A9AFF";
 
-    // A buy button's image, shadow and inner image, parsed once.
+    // A buy button's image, shadow, inner image (L) and half decoration (HALF), parsed once.
     struct ButtonColors {
         engine::Vec4 button;
         engine::Vec4 shadow;
         engine::Vec4 decoration;
+        engine::Vec4 half;
     };
     // By whether the player can pay (or collect) now.
     static const ButtonColors& Buy(bool can);

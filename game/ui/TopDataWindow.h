@@ -8,6 +8,11 @@ class TopDataWindow : public BaseWindowWrapper<TopDataWindow> {
     bool isDarking() const { return darking_; }
     // A darkening has begun (true) or cleared (false).
     void SetDarking(bool darking) { darking_ = darking; }
+    // Shows or hides the open window without closing it (while the player looks at the boat of
+    // the plane change).
+    void EnableWindow(bool enable) {
+        if (!IsEmpty() && HasOpen()) GetNode().SetActive(enable);
+    }
 
   private:
     bool darking_ = false;

@@ -31,6 +31,13 @@ void Util::SetTextFormat(engine::ui::Text* text, const std::string& key,
     text->SetText(RefLanguage::GetValueParam(key, args));
 }
 
+void Util::SetPlainText(engine::ui::Text* text, const std::string& value) {
+    if (!text) return;
+    if (auto* proxy = text->GetNode().GetComponent<LangProxy>(); proxy && proxy->isDynamic)
+        text->GetNode().RemoveComponent(proxy);
+    if (text->GetText() != value) text->SetText(value);
+}
+
 void Util::PlayClick(bool vibrate) {
     SoundMgr::Instance().PlaySound("click");
     if (vibrate) SettingsMgr::Instance().Vibrate();

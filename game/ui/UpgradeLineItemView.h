@@ -1,0 +1,58 @@
+#pragma once
+#include <string>
+
+namespace engine {
+class Node;
+namespace ui {
+class Button;
+class Image;
+class Text;
+}  // namespace ui
+}  // namespace engine
+class UpgradeLineInfo;
+
+// One row of the upgrade line window, bound to one upgrade line: its icon, level, effect, stars
+// and progress, and the button that buys its next level.
+class UpgradeLineItemView {
+  public:
+    // Binds the row object and shows the line.
+    UpgradeLineItemView(engine::Node* item, UpgradeLineInfo* line);
+    UpgradeLineItemView(const UpgradeLineItemView&) = delete;
+    UpgradeLineItemView& operator=(const UpgradeLineItemView&) = delete;
+
+    void InitView();
+    void Refresh();
+    // The upgrade button: buys a level of an unlocked line below its last level when the gold
+    // covers it; otherwise nothing happens.
+    void TryUpgrade();
+    // The effect as shown: two decimals for a fractional value, else the short number form.
+    std::string GetValue() const;
+    engine::Node* GetButtonPoint() const;
+    // Unhooks the button and gives the row object back to the pool.
+    void Recycle();
+
+    engine::Node* itemGO = nullptr;
+    UpgradeLineInfo* info = nullptr;
+    engine::ui::Image* imgIcon = nullptr;
+    engine::ui::Text* txtNum = nullptr;
+    engine::ui::Text* txtLevel = nullptr;
+    engine::ui::Text* txtDesc = nullptr;
+    engine::ui::Button* btnUpgrade = nullptr;
+    engine::ui::Image* imgUpgrade = nullptr;
+    engine::ui::Image* shaUpgrade = nullptr;
+    engine::ui::Text* txtCost = nullptr;
+    engine::ui::Image* imgHalf = nullptr;
+    engine::ui::Button* btnReset = nullptr;
+    engine::Node* max = nullptr;
+    engine::ui::Image* imgPercent = nullptr;
+    engine::Node* starRoot = nullptr;
+    engine::Node* lockGO = nullptr;
+    engine::ui::Image* imgRank = nullptr;
+    engine::Node* moneyFX = nullptr;
+
+  private:
+    // The shown rank and level, so that a refresh changes only what changed.
+    int shownRank_ = -1;
+    int shownLevel_ = -1;
+    double shownCost_ = -1;
+};
