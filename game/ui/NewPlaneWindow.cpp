@@ -20,8 +20,8 @@ void NewPlaneWindow::InitCtrl() {
     stage_->Mirror("Card", FindCtrl<engine::ui::RectTransform>("Root/BG"));
     stage_->Mirror("Sky", FindCtrl<engine::ui::RectTransform>("Root/BG/show"));
     stage_->Mirror("SpotAfter", FindCtrl<engine::ui::RectTransform>("Root/BG/show/spot"));
-    modelRoot = stage_->AddPlane(FindCtrl<engine::ui::RectTransform>("Root/BG/show/plane"),
-                                 PLANE_WIDTH);
+    modelRoot =
+        stage_->AddPlane(FindCtrl<engine::ui::RectTransform>("Root/BG/show/plane"), PLANE_WIDTH);
 }
 
 void NewPlaneWindow::OnPreOpen() {

@@ -3,5 +3,9 @@
 
 // For screenshots of the windows: switches to the language `code` (when 0 or above) and opens
 // the window `name` with something to show: SettingWindow, LanguageWindow (over the settings),
-// SaveCodeWindow (the export), MsgTipWindow (a refusal), or any other window by name.
+// SaveCodeWindow (the export), MsgTipWindow (a refusal), UpgradeLineWindow (the workers, or
+// "UpgradeLineWindow/Runway" for the flyways), UpgradeWindow and WorldWindow (with some gold),
+// ChangePlaneWindow (an epic plane for the first strip, the top bar and deck window hidden as
+// the boat visit hides them), NewPlaneWindow (the second strip's plane), or any other window
+// by name. The windows that need a bought strip or gold get them on the fresh save.
 void ShowForScreenshot(const std::string& name, int code);

@@ -119,8 +119,10 @@ void UpgradeLineItemView::Refresh() {
 }
 
 std::string UpgradeLineItemView::GetValue() const {
-    if (!info) return std::string();
-    double value = info->GetValue();
+    return info ? FormatValue(info->GetValue()) : std::string();
+}
+
+std::string UpgradeLineItemView::FormatValue(double value) {
     double whole = std::round(value);
     if (std::abs(value - whole) > kWholeTolerance * std::max(1.0, std::abs(value)))
         return engine::culture::FormatFixed(value, 2);

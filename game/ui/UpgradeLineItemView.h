@@ -25,8 +25,11 @@ class UpgradeLineItemView {
     // The upgrade button: buys a level of an unlocked line below its last level when the gold
     // covers it; otherwise nothing happens.
     void TryUpgrade();
-    // The effect as shown: two decimals for a fractional value, else the short number form.
+    // The effect as shown (FormatValue of the line's value).
     std::string GetValue() const;
+    // Two decimals for a fractional value, else the short number form; a value within a float
+    // step of a whole number is that whole number.
+    static std::string FormatValue(double value);
     engine::Node* GetButtonPoint() const;
     // Unhooks the button and gives the row object back to the pool.
     void Recycle();

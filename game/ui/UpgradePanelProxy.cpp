@@ -7,15 +7,15 @@
 #include "engine/ui/RecyclingList.h"
 #include "scene/DeckNodes.h"
 
-UpgradePanelProxy::UpgradePanelProxy(UpgradeType type, engine::Node* panel,
-                                     engine::ui::Button* tab,
+UpgradePanelProxy::UpgradePanelProxy(UpgradeType type, engine::Node* panel, engine::ui::Button* tab,
                                      std::shared_ptr<const engine::Template> layout,
                                      std::string rowPath)
     : type_(type), panel_(panel), tab_(tab) {
     engine::Node* scroll = deck::FindChild(panel_, "panel", "UpgradePanelProxy");
     list_ = scroll ? scroll->GetComponent<engine::ui::RecyclingList>() : nullptr;
     if (!list_) {
-        if (scroll) engine::Log::Warning("UpgradePanelProxy: no recycling list on " + scroll->Path());
+        if (scroll)
+            engine::Log::Warning("UpgradePanelProxy: no recycling list on " + scroll->Path());
         return;
     }
     if (engine::Node* prefab = panel_->Find("panel/upgrades/upgrade")) prefab->SetActive(false);

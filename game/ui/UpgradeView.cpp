@@ -53,7 +53,8 @@ UpgradeView::~UpgradeView() {
 void UpgradeView::Unhook() {
     if (btnBuy && !btnBuy->IsDestroyed())
         btnBuy->onClick.RemoveListener(this, &UpgradeView::OnBuyClick);
-    if (btnAD && !btnAD->IsDestroyed()) btnAD->onClick.RemoveListener(this, &UpgradeView::OnADClick);
+    if (btnAD && !btnAD->IsDestroyed())
+        btnAD->onClick.RemoveListener(this, &UpgradeView::OnADClick);
     btnBuy = btnAD = nullptr;
 }
 
@@ -83,8 +84,8 @@ void UpgradeView::Refresh() {
     deck::SetActive(finishGO, finished);
     if (btnBuy) deck::SetActive(&btnBuy->GetNode(), !finished);
     if (btnAD)
-        deck::SetActive(&btnAD->GetNode(), !info->IsEpic() && !finished &&
-                                               info->CanFreeUpgradeCount());
+        deck::SetActive(&btnAD->GetNode(),
+                        !info->IsEpic() && !finished && info->CanFreeUpgradeCount());
 }
 
 void UpgradeView::OnBuyClick() {
