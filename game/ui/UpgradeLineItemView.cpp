@@ -10,6 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scene/DeckNodes.h"
 #include "shell/ObjectPool.h"
@@ -46,6 +47,12 @@ UpgradeLineItemView::UpgradeLineItemView(engine::Node* item, UpgradeLineInfo* li
     imgUpgrade = Control<engine::ui::Image>(itemGO, "btnUpgrade");
     imgHalf = Control<engine::ui::Image>(itemGO, "btnUpgrade/half");
     txtCost = Control<engine::ui::Text>(itemGO, "btnUpgrade/txtCost");
+    coinGO = deck::FindChild(itemGO, "btnUpgrade/coin", kOwner);
+    if (txtCost) costRect = txtCost->GetNode().GetComponent<engine::ui::RectTransform>();
+    if (costRect) {
+        costSize_ = costRect->sizeDelta;
+        costAt_ = costRect->AnchoredPosition();
+    }
     btnReset = Control<engine::ui::Button>(itemGO, "btnReset");
     max = deck::FindChild(itemGO, "max", kOwner);
     lockGO = deck::FindChild(itemGO, "lock", kOwner);
@@ -93,6 +100,7 @@ void UpgradeLineItemView::Refresh() {
             Util::SetText(txtCost, "Free");
         else
             Util::SetPlainText(txtCost, ToolMgr::ACNum(cost, false, 3));
+        ShowFree(cost == 0);
         shownCost_ = cost;
     }
     Util::SetTextFormat(txtDesc, info->refUpgrade.Title, {GetValue()});
@@ -116,6 +124,14 @@ void UpgradeLineItemView::Refresh() {
             if (slot->ChildCount() > 0) deck::SetActive(slot->Child(0), step - 1 >= i);
         }
     }
+}
+
+void UpgradeLineItemView::ShowFree(bool free) {
+    deck::SetActive(coinGO, !free);
+    if (!costRect) return;
+    constexpr float kMargin = 24.0f;
+    costRect->sizeDelta.x = free ? -kMargin : costSize_.x;
+    costRect->SetAnchoredPosition(free ? engine::Vec2(0.0f, costAt_.y) : costAt_);
 }
 
 std::string UpgradeLineItemView::GetValue() const {

@@ -1,11 +1,14 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Math.h"
+
 namespace engine {
 class Node;
 namespace ui {
 class Button;
 class Image;
+class RectTransform;
 class Text;
 }  // namespace ui
 }  // namespace engine
@@ -54,6 +57,13 @@ class UpgradeLineItemView {
     engine::Node* moneyFX = nullptr;
 
   private:
+    // A free level shows "Free" across the whole button, without the coin.
+    void ShowFree(bool free);
+
+    engine::Node* coinGO = nullptr;
+    engine::ui::RectTransform* costRect = nullptr;
+    engine::Vec2 costSize_{0.0f};
+    engine::Vec2 costAt_{0.0f};
     // The shown rank and level, so that a refresh changes only what changed.
     int shownRank_ = -1;
     int shownLevel_ = -1;

@@ -9,16 +9,23 @@
 
 #include "LayoutCheck.h"
 #include "PlayerFixture.h"
+#include "battle/BattleMgr.h"
+#include "economy/CurrencyMgr.h"
+#include "economy/WorldMgr.h"
 #include "engine/core/Screen.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UISystem.h"
 #include "shell/LocalAssetMgr.h"
+#include "shell/Send.h"
+#include "ui/ChangePlaneWindow.h"
 #include "ui/DescMgr.h"
 #include "ui/LanguageMgr.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/UIRootTwoD.h"
+#include "ui/UpgradeLineWindow.h"
+#include "ui/WorldWindow.h"
 
 namespace {
 
@@ -138,4 +145,36 @@ TEST_F(LayoutCheckTest, TheCheckFindsWhatAPlayerCouldNotReadOrHit) {
     EXPECT_EQ(found("txtTall"), 1) << Report(faults);
     EXPECT_EQ(found("btnSmall"), 1) << Report(faults);
     EXPECT_EQ(faults.size(), 3u) << Report(faults);
+}
+
+// The windows whose rows and texts the game fills: the upgrade sheet's two panels with their
+// rows, the plane change of the longest rank with either set of buttons, the world list.
+TEST_F(LayoutCheckTest, TheFilledPanelsFitEveryLanguageOnEveryPhone) {
+    WorldInfo* world = WorldMgr::Instance().GetCurInfo();
+    ASSERT_NE(world, nullptr);
+    world->landInfo.GetLineInfo(0)->Unlock(false);
+    world->runwayInfo.GetLineInfo(0)->Unlock(false);
+    WindowMgr::Instance().CloseWindow("NewPlaneWindow");
+    CurrencyMgr::Instance().SetGold(123456789);
+    std::vector<std::string> faults;
+    auto check = [&](const std::string& name, const std::function<void()>& fill) {
+        for (const auto& fault : FaultsIn(WindowMgr::Instance().GetWindow(name)->GetNode(), fill))
+            faults.push_back(name + " " + fault);
+    };
+    WindowMgr::Instance().OpenWindow<UpgradeLineWindow>();
+    for (UsingType type : {UsingType::Worker, UsingType::Runway})
+        check("UpgradeLineWindow", [type] { Send::SendMsg(SendType::SetUpgrade, Args::Of(type)); });
+    WindowMgr::Instance().CloseWindow<UpgradeLineWindow>();
+    for (bool first : {true, false}) {
+        WindowMgr::Instance().CloseWindow<ChangePlaneWindow>();
+        BattleMgr::Instance().SetIsFirstChange(first);
+        ChangePlaneWindow::Instance().SetChangePlane(3, 21);
+        Settle();
+        check("ChangePlaneWindow", nullptr);
+    }
+    WindowMgr::Instance().CloseWindow<ChangePlaneWindow>();
+    WindowMgr::Instance().OpenWindow<WorldWindow>();
+    Settle();
+    check("WorldWindow", nullptr);
+    EXPECT_TRUE(faults.empty()) << Report(faults);
 }

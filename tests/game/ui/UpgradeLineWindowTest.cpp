@@ -37,7 +37,8 @@ class UpgradeLineWindowTest : public PanelFixture {
     static std::string TextOf(engine::ui::Text* text) { return text ? text->GetText() : "-"; }
     static bool Shown(engine::Node* node) { return node && node->ActiveInHierarchy(); }
     int Rows(const char* panel) {
-        engine::Node* holder = Window().GetNode().Find(std::string("Root/BG/") + panel + "/Content");
+        engine::Node* holder =
+            Window().GetNode().Find(std::string("Root/BG/") + panel + "/Content");
         return holder ? holder->ChildCount() : -1;
     }
 };
@@ -49,9 +50,10 @@ class UpgradeLineWindowTest : public PanelFixture {
 TEST_F(UpgradeLineWindowTest, TheDeckOpensEitherPanelAndTheCloseButtonSlidesItAway) {
     OpenWorkers();
     EXPECT_EQ(Plays("click"), 1);
-    EXPECT_EQ(TextOf(Window().GetNode().Find("Root/BG/TitleBar/txtTitle")
-                         ->GetComponent<engine::ui::Text>()),
-              "Worker");
+    EXPECT_EQ(
+        TextOf(
+            Window().GetNode().Find("Root/BG/TitleBar/txtTitle")->GetComponent<engine::ui::Text>()),
+        "Worker");
     ASSERT_EQ(Window().WorkerViewList().size(), 3u);
     EXPECT_EQ(Rows("Worker"), 3);
     EXPECT_TRUE(Shown(Window().GetNode().Find("Root/BG/Worker")));
@@ -151,9 +153,9 @@ TEST_F(UpgradeLineWindowTest, TheValueTextShowsFractionsWithTwoDecimals) {
         int level;
         const char* text;
     };
-    for (const Case& c : {Case{UpgradeLineType::Speed, 3, "1.10"},
-                          Case{UpgradeLineType::Speed, 21, "2"},
-                          Case{UpgradeLineType::Capacity, 2, "3"}}) {
+    for (const Case& c :
+         {Case{UpgradeLineType::Speed, 3, "1.10"}, Case{UpgradeLineType::Speed, 21, "2"},
+          Case{UpgradeLineType::Capacity, 2, "3"}}) {
         UpgradeLineInfo* line = Line(UsingType::Worker, c.type);
         line->SetLevel(c.level);
         EXPECT_EQ(UpgradeLineItemView::FormatValue(line->GetValue()), c.text)

@@ -38,11 +38,15 @@ class WorldWindowTest : public PanelFixture {
     }
     static bool Shown(engine::Node* node) { return node && node->ActiveInHierarchy(); }
     float ListHeight() {
-        auto* rect = Window().GetNode().Find("Root/outline/BG/Options/OptionRoot")
+        auto* rect = Window()
+                         .GetNode()
+                         .Find("Root/outline/BG/Options/OptionRoot")
                          ->GetComponent<engine::ui::RectTransform>();
         return rect->sizeDelta.y;
     }
-    engine::Node* OptionRoot() { return Window().GetNode().Find("Root/outline/BG/Options/OptionRoot"); }
+    engine::Node* OptionRoot() {
+        return Window().GetNode().Find("Root/outline/BG/Options/OptionRoot");
+    }
 };
 
 }  // namespace
