@@ -104,8 +104,7 @@ TEST_F(PlaneWindowsTest, TheFirstBoatChangesThePlaneForFree) {
     EXPECT_FALSE(Shown("Root/BG/Bottom/btnAD"));
     EXPECT_FALSE(Shown("Root/BG/Bottom/btnNo"));
     EXPECT_EQ(TextOf("Root/BG/gains/before/txtBeforeGain"), "140");
-    EXPECT_EQ(TextOf("Root/BG/rank/txtAfterRank"),
-              ChangePlaneWindow::RankText(Window().RankNum()));
+    EXPECT_EQ(TextOf("Root/BG/rank/txtAfterRank"), ChangePlaneWindow::RankText(Window().RankNum()));
 
     ASSERT_NE(Window().Stage(), nullptr);
     EXPECT_TRUE(Window().Stage()->StageCamera()->Enabled());
