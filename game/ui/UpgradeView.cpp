@@ -46,18 +46,6 @@ UpgradeView::UpgradeView(engine::Node* row) : itemGO(row) {
     Util::SetTextFormat(txtAD, "level+{0}", {"1"});
 }
 
-UpgradeView::~UpgradeView() {
-    Unhook();
-}
-
-void UpgradeView::Unhook() {
-    if (btnBuy && !btnBuy->IsDestroyed())
-        btnBuy->onClick.RemoveListener(this, &UpgradeView::OnBuyClick);
-    if (btnAD && !btnAD->IsDestroyed())
-        btnAD->onClick.RemoveListener(this, &UpgradeView::OnADClick);
-    btnBuy = btnAD = nullptr;
-}
-
 void UpgradeView::SetData(UpgradeInfo* research) {
     if (info != research) deck::SetActive(moneyFX, false);
     info = research;

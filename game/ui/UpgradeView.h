@@ -12,14 +12,14 @@ class UpgradeInfo;
 
 // One row of the research list, reused by the list for whichever research scrolls into it: the
 // research's icon, name, bonus and level, and the buttons that buy its next level with gold or
-// diamonds, or for a watched advertisement.
+// diamonds, or for a watched advertisement. The row object belongs to the window and goes with
+// it, its buttons' listeners included.
 class UpgradeView {
   public:
     // Binds the row object's controls and buttons.
     explicit UpgradeView(engine::Node* row);
     UpgradeView(const UpgradeView&) = delete;
     UpgradeView& operator=(const UpgradeView&) = delete;
-    ~UpgradeView();
 
     // Shows `research` in the row.
     void SetData(UpgradeInfo* research);
@@ -48,7 +48,6 @@ class UpgradeView {
     engine::Node* moneyFX = nullptr;
 
   private:
-    void Unhook();
     // CanUpgrade() at the last redraw.
     bool canUpgrade_ = false;
 };
