@@ -151,7 +151,11 @@ void UpgradeLineWindow::OnCloseClick() {
         if (guide.GuideNum() != GUIDE_CLOSE_STEP) return;
         Send::SendMsg(SendType::NextGuide);
     }
-    if (closing_ || !root) return;
+    if (closing_) return;
+    if (!root) {
+        CloseWindow();
+        return;
+    }
     closing_ = true;
     Slide(kHiddenY, [this] { CloseWindow(); });
 }

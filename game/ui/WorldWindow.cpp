@@ -147,7 +147,11 @@ void WorldWindow::ClearRows() {
 
 void WorldWindow::OnCloseClick() {
     Util::PlayClick();
-    if (closing_ || !root) return;
+    if (closing_) return;
+    if (!root) {
+        CloseWindow();
+        return;
+    }
     closing_ = true;
     ScaleRoot(0.0f, [this] { CloseWindow(); });
 }
