@@ -1,14 +1,13 @@
 #pragma once
-#include <initializer_list>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "ui/ListenButtons.h"
 #include "ui/WindowInfo.h"
 
 namespace engine::ui {
@@ -58,21 +57,6 @@ class BaseWindow : public engine::Component {
   protected:
     // The control T on the child at `path` below the window; nullptr, with a warning naming the
     // path, when the layout lacks it.
-    // Each button's handler starts (`listen`) or stops listening to its taps; a missing button
-    // is skipped. One list serves InitMsg and ClearMsg.
-    template <typename W>
-    static void ListenButtons(
-        W* window, bool listen,
-        std::initializer_list<std::pair<engine::ui::Button*, void (W::*)()>> buttons) {
-        for (const auto& [button, handler] : buttons) {
-            if (!button) continue;
-            if (listen)
-                button->onClick.AddListener(window, handler);
-            else
-                button->onClick.RemoveListener(window, handler);
-        }
-    }
-
     template <typename T>
     T* FindCtrl(std::string_view path) const {
         engine::Node* child = GetNode().Find(path);
