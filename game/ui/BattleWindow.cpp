@@ -55,8 +55,8 @@ void BattleWindow::InitCtrl() {
 }
 
 void BattleWindow::OnPreOpen() {
-    if (engine::Node* reward = flyRewardProxy.ItemGO ? flyRewardProxy.ItemGO->Find("Button")
-                                                     : nullptr)
+    if (engine::Node* reward =
+            flyRewardProxy.ItemGO ? flyRewardProxy.ItemGO->Find("Button") : nullptr)
         reward->SetLocalScale(CameraMgr::Instance().flyScale);
     counterPanel.OnPreOpen();
     RefreshBtn(false);

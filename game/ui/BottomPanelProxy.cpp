@@ -61,10 +61,8 @@ void BottomPanelProxy::OnClose() {
     Buttons(false);
     Send::UnregisterMsg(SendType::MissionTip, this, &BottomPanelProxy::RefreshMissionTip);
     Send::UnregisterMsg(SendType::AchievementCanComplete, this, &BottomPanelProxy::RefreshAchTip);
-    Send::UnregisterMsg(SendType::AchievementProfitChange, this,
-                        &BottomPanelProxy::RefreshAchTip);
-    Send::UnregisterMsg(SendType::ChangeBottomHeight, this,
-                        &BottomPanelProxy::ChangeBottomHeight);
+    Send::UnregisterMsg(SendType::AchievementProfitChange, this, &BottomPanelProxy::RefreshAchTip);
+    Send::UnregisterMsg(SendType::ChangeBottomHeight, this, &BottomPanelProxy::ChangeBottomHeight);
 }
 
 void BottomPanelProxy::Buttons(bool listen) {

@@ -22,10 +22,10 @@ void CounterPanel::Bind(engine::Node* panel) {
     itemGO = panel;
     speedGO = deck::FindChild(panel, "ADRewardTime/timeView_speed", kOwner);
     doubleGO = deck::FindChild(panel, "ADRewardTime/timeView_income", kOwner);
-    txtSpeed = deck::FindComponent<engine::ui::Text>(panel, "ADRewardTime/timeView_speed/txt",
-                                                     kOwner);
-    txtDouble = deck::FindComponent<engine::ui::Text>(panel, "ADRewardTime/timeView_income/txt",
-                                                      kOwner);
+    txtSpeed =
+        deck::FindComponent<engine::ui::Text>(panel, "ADRewardTime/timeView_speed/txt", kOwner);
+    txtDouble =
+        deck::FindComponent<engine::ui::Text>(panel, "ADRewardTime/timeView_income/txt", kOwner);
     btnMap = deck::FindComponent<engine::ui::Button>(panel, "btnMap", kOwner);
     ceoPanelProxy.Bind(deck::FindChild(panel, "CEO", kOwner));
     tipPanelProxy.Bind(deck::FindChild(panel, "Tip", kOwner));

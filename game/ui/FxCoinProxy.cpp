@@ -27,13 +27,11 @@ void FxCoinProxy::Spawn(const engine::Vec3& spawn, const engine::Vec3& target, f
     float reach = radius * kCanvasUnitsPerUnit;
     flyPos = spawn + engine::Vec3(-std::sin(angle) * reach, std::cos(angle) * reach, 0.0f);
     float seconds = glm::distance(spawn, flyPos) / kCanvasUnitsPerUnit * kBurstSecondsPerUnit;
-    tweener = engine::Tweens::Move(node, flyPos, seconds)
-                  .SetUnscaled()
-                  .BindTo(node)
-                  .OnComplete([this] {
-                      canCollect = true;
-                      Collect();
-                  });
+    tweener =
+        engine::Tweens::Move(node, flyPos, seconds).SetUnscaled().BindTo(node).OnComplete([this] {
+            canCollect = true;
+            Collect();
+        });
 }
 
 void FxCoinProxy::Collect() {

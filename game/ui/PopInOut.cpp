@@ -38,7 +38,10 @@ void PopInOut::Apply(bool shown, bool animate) {
     if (shown) {
         if (!wasShown && !node.ActiveSelf()) node.SetLocalScale(baseScale_ * kGrowFrom);
         node.SetActive(true);
-        engine::Tweens::Scale(node, baseScale_, kSeconds).SetUnscaled().SetTarget(this).BindTo(node);
+        engine::Tweens::Scale(node, baseScale_, kSeconds)
+            .SetUnscaled()
+            .SetTarget(this)
+            .BindTo(node);
         return;
     }
     if (!node.ActiveSelf()) return;
