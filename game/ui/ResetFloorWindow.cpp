@@ -50,8 +50,9 @@ void ResetFloorWindow::Refresh() {
     int c = floorInfo->PrestigeLv();
     int n = c + 1;
     if (imgIcon) imgIcon->SetSprite("UI/rank/ranking" + std::to_string(n));
-    std::string next =
-        floorInfo->CheckNextPrestigeMax() ? RefLanguage::GetValue("MAX") : std::to_string(n);
+    // Strip i takes i + 1 steps: "MAX" when the next one is its last.
+    bool nextIsLast = n >= floorInfo->curIndex + 1;
+    std::string next = nextIsLast ? RefLanguage::GetValue("MAX") : std::to_string(n);
     Util::SetTextFormat(txtCurStage, "Stage {0} - {1}", {std::to_string(c), next});
     Util::SetTextFormat(txtNextStage, "Stage {0}", {std::to_string(n)});
     Util::SetTextFormat(txtProfit, "Profit + {0}",

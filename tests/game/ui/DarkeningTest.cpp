@@ -43,12 +43,30 @@ struct DarkCase {
 };
 
 const DarkCase kCases[] = {
-    {DarkType::Map, {SendType::SetMap, SendType::StopWorld}, BattleState::Map, true,
-     DarkType::Map, {SendType::SetMap}, {SendType::SetGuide}, nullptr},
-    {DarkType::BackToMain, {SendType::StopWorld}, BattleState::Game, true, DarkType::Map,
-     {SendType::SetMap}, {SendType::SetGuide}, nullptr},
-    {DarkType::Battle, {SendType::EnterBattle}, BattleState::Battle, false, DarkType::Battle, {},
-     {SendType::EnemyMoveIn}, "BGM_battle"},
+    {DarkType::Map,
+     {SendType::SetMap, SendType::StopWorld},
+     BattleState::Map,
+     true,
+     DarkType::Map,
+     {SendType::SetMap},
+     {SendType::SetGuide},
+     nullptr},
+    {DarkType::BackToMain,
+     {SendType::StopWorld},
+     BattleState::Game,
+     true,
+     DarkType::Map,
+     {SendType::SetMap},
+     {SendType::SetGuide},
+     nullptr},
+    {DarkType::Battle,
+     {SendType::EnterBattle},
+     BattleState::Battle,
+     false,
+     DarkType::Battle,
+     {},
+     {SendType::EnemyMoveIn},
+     "BGM_battle"},
     {DarkType::BackToMap,
      {SendType::EnterBattle, SendType::ClearFight, SendType::EnableTopData},
      BattleState::Map,
@@ -57,14 +75,20 @@ const DarkCase kCases[] = {
      {SendType::SetMap},
      {},
      "BGM_idle"},
-    {DarkType::ResetWorld, {SendType::StopWorker, SendType::ResetWorld}, BattleState::Game, false,
-     DarkType::ChangeWorld, {}, {}, nullptr},
+    {DarkType::ResetWorld,
+     {SendType::StopWorker, SendType::ResetWorld},
+     BattleState::Game,
+     false,
+     DarkType::ChangeWorld,
+     {},
+     {},
+     nullptr},
 };
 
 const std::vector<SendType> kWatched = {
-    SendType::SetMap,     SendType::StopWorld,  SendType::EnterBattle,  SendType::ClearFight,
-    SendType::EnableTopData, SendType::StopWorker, SendType::ResetWorld, SendType::ChangeWorld,
-    SendType::SetGuide,   SendType::EnemyMoveIn};
+    SendType::SetMap,        SendType::StopWorld,  SendType::EnterBattle, SendType::ClearFight,
+    SendType::EnableTopData, SendType::StopWorker, SendType::ResetWorld,  SendType::ChangeWorld,
+    SendType::SetGuide,      SendType::EnemyMoveIn};
 
 int Total(const MessageLog& log, const std::vector<SendType>& types) {
     int total = 0;
@@ -104,10 +128,9 @@ TEST_F(DarkeningTest, EachTypeRunsItsProtocol) {
         EXPECT_TRUE(TopBar().isDarking()) << "until the overlay has cleared";
         // Ended by the deck, the posts of the end come on top of those at full dark.
         for (SendType type : c.atEnd)
-            EXPECT_EQ(log.Count(type),
-                      1 + (c.endedByDeck ? std::count(c.atFullDark.begin(), c.atFullDark.end(),
-                                                      type)
-                                         : 0))
+            EXPECT_EQ(log.Count(type), 1 + (c.endedByDeck ? std::count(c.atFullDark.begin(),
+                                                                       c.atFullDark.end(), type)
+                                                          : 0))
                 << static_cast<int>(type);
         if (c.musicAtEnd) {
             EXPECT_EQ(SoundMgr::Instance().CurrentMusic(), c.musicAtEnd);

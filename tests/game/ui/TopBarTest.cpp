@@ -126,8 +126,8 @@ TEST_F(TopBarTest, TheBarAndTheWindowHideWithoutClosing) {
 // is heard, though not once per coin.
 TEST_F(TopBarTest, FlyingCoinsScatterConvergeOnTheBalanceAndReturnToThePool) {
     engine::Vec2 from(375, 600);
-    Send::SendMsg(SendType::ShowFlyCoin, Args::Of(CurrencyType::Gold, engine::Vec3(from, 0), 10,
-                                                  true));
+    Send::SendMsg(SendType::ShowFlyCoin,
+                  Args::Of(CurrencyType::Gold, engine::Vec3(from, 0), 10, true));
     std::vector<FxCoinProxy*> coins = Flying();
     ASSERT_EQ(coins.size(), 10u);
     engine::Vec3 start = coins[0]->spawnPos;
