@@ -44,13 +44,13 @@ void PopIcon(engine::ui::Image* icon) {
 
 void TopDataWindow::InitCtrl() {
     topDataGO = GetNode().Find("TopData");
-    txtCurrency = FindCtrl<engine::ui::Text>("TopData/Gold/txtCurrency");
-    imgCoin = FindCtrl<engine::ui::Image>("TopData/Gold/imgCoin");
-    btnAddMoney = FindCtrl<engine::ui::Button>("TopData/Gold/btnAddMoney");
+    txtCurrency = FindCtrl<engine::ui::Text>("TopData/Gold/txt");
+    imgCoin = FindCtrl<engine::ui::Image>("TopData/Gold/icon");
+    btnAddMoney = FindCtrl<engine::ui::Button>("TopData/Gold/btnAdd");
     txtIncome = FindCtrl<engine::ui::Text>("TopData/txtIncome");
-    txtDiamond = FindCtrl<engine::ui::Text>("TopData/Diamond/txtDiamond");
-    imgDiamond = FindCtrl<engine::ui::Image>("TopData/Diamond/imgDiamond");
-    btnAddDiamond = FindCtrl<engine::ui::Button>("TopData/Diamond/btnAddDiamond");
+    txtDiamond = FindCtrl<engine::ui::Text>("TopData/Diamond/txt");
+    imgDiamond = FindCtrl<engine::ui::Image>("TopData/Diamond/icon");
+    btnAddDiamond = FindCtrl<engine::ui::Button>("TopData/Diamond/btnAdd");
     btnSetting = FindCtrl<engine::ui::Button>("TopData/btnSetting");
     btnClose = FindCtrl<engine::ui::Button>("TopData/btnClose");
     flyRoot = GetNode().Find("FlyRoot");

@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr const char* kBottomButtons[] = {"Bottom/btnShop", "Bottom/btnMisson",
-                                          "Bottom/btnUpgrade", "Bottom/btnAchievement"};
+constexpr const char* kBottomButtons[] = {"Bottom/btnShop", "Bottom/btnMisson", "Bottom/btnUpgrade",
+                                          "Bottom/btnAchievement"};
 
 class DeckWindowTest : public HudFixture {
   protected:
@@ -69,12 +69,9 @@ TEST_F(DeckWindowTest, ThePlayButtonsShowWithTheFirstIncome) {
 TEST_F(DeckWindowTest, EveryButtonOpensItsWindow) {
     Earn();
     const std::pair<const char*, const char*> buttons[] = {
-        {"Bottom/btnShop", "ShopWindow"},
-        {"Bottom/btnMisson", "MissionWindow"},
-        {"Bottom/btnUpgrade", "UpgradeWindow"},
-        {"Bottom/btnAchievement", "AchievementWindow"},
-        {"CounterPanel/btnMap", "WorldWindow"},
-        {"Right/btnSpin", "SpinWindow"},
+        {"Bottom/btnShop", "ShopWindow"},       {"Bottom/btnMisson", "MissionWindow"},
+        {"Bottom/btnUpgrade", "UpgradeWindow"}, {"Bottom/btnAchievement", "AchievementWindow"},
+        {"CounterPanel/btnMap", "WorldWindow"}, {"Right/btnSpin", "SpinWindow"},
         {"Right/btnDouble", "FlyRewardWindow"},
     };
     int taps = 0;

@@ -5,15 +5,15 @@
 
 #include "HudFixture.h"
 #include "economy/LandStripInfo.h"
-#include "scene/LandStripView.h"
-#include "scene/LandView.h"
-#include "scene/WorldView.h"
-#include "scene/WorldViewMgr.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderTaps.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "scene/LandStripView.h"
+#include "scene/LandView.h"
+#include "scene/WorldView.h"
+#include "scene/WorldViewMgr.h"
 #include "support/DeckCamera.h"
 #include "support/MessageLog.h"
 #include "support/TapHelper.h"
@@ -147,9 +147,9 @@ TEST_F(PrestigeWindowTest, ALateRewardStepsTheStripItWasAskedFor) {
 
 // Whole percents only, rounded: a computed factor that is a hair off still reads as it should.
 TEST(PrestigeProfitText, ShowsWholePercents) {
-    const std::pair<double, const char*> cases[] = {
-        {3, "300%"}, {3.0000001, "300%"}, {2.9999999, "300%"}, {15, "1500%"}, {1023, "102300%"},
-        {0, "0%"}};
+    const std::pair<double, const char*> cases[] = {{3, "300%"},         {3.0000001, "300%"},
+                                                    {2.9999999, "300%"}, {15, "1500%"},
+                                                    {1023, "102300%"},   {0, "0%"}};
     for (const auto& [factor, text] : cases)
         EXPECT_EQ(ResetFloorWindow::ProfitText(factor), text) << factor;
 }
@@ -158,7 +158,8 @@ TEST(PrestigeProfitText, ShowsWholePercents) {
 // nothing and changes nothing; the strips' own buttons on it answer as ever.
 TEST_F(PrestigeWindowTest, ATapOnTheLandingAreaDoesNothing) {
     LandStripInfo& strip = AtTheTop(1);
-    engine::Node* area = WorldViewMgr::Instance().View().ItemGO()->Find("aircraft/LandingStrip/LandArea");
+    engine::Node* area =
+        WorldViewMgr::Instance().View().ItemGO()->Find("aircraft/LandingStrip/LandArea");
     ASSERT_NE(area, nullptr);
     ASSERT_TRUE(area->ActiveInHierarchy());
     LookAtNode(area);

@@ -22,8 +22,8 @@
 
 namespace {
 
-constexpr const char* kGold = "TopData/Gold/txtCurrency";
-constexpr const char* kDiamond = "TopData/Diamond/txtDiamond";
+constexpr const char* kGold = "TopData/Gold/txt";
+constexpr const char* kDiamond = "TopData/Diamond/txt";
 
 class TopBarTest : public HudFixture {
   protected:
@@ -72,9 +72,9 @@ TEST_F(TopBarTest, TheIncomeUnderTheGoldFollowsTheWorld) {
 // the game goes on; the settings button opens the settings. Every tap clicks and is felt.
 TEST_F(TopBarTest, ThePlusButtonsAskForTheShopAndTheGearOpensTheSettings) {
     engine::LogCapture log;
-    Tap(TopBar(), "TopData/Gold/btnAddMoney");
+    Tap(TopBar(), "TopData/Gold/btnAdd");
     EXPECT_TRUE(OpenedOrMissing(log, "ShopWindow"));
-    Tap(TopBar(), "TopData/Diamond/btnAddDiamond");
+    Tap(TopBar(), "TopData/Diamond/btnAdd");
     EXPECT_EQ(Plays("click"), 2);
     EXPECT_EQ(Haptics(), 2);
 
@@ -134,7 +134,7 @@ TEST_F(TopBarTest, FlyingCoinsScatterConvergeOnTheBalanceAndReturnToThePool) {
     std::set<std::pair<long, long>> directions;
     for (FxCoinProxy* coin : coins) {
         EXPECT_EQ(coin->spawnPos, start);
-        EXPECT_EQ(coin->targetPos, IconAt("TopData/Gold/imgCoin"));
+        EXPECT_EQ(coin->targetPos, IconAt("TopData/Gold/icon"));
         EXPECT_NEAR(glm::distance(coin->flyPos, start), 0.75f * FxCoinProxy::kCanvasUnitsPerUnit,
                     1e-3);
         EXPECT_EQ(coin->imgCoin->GetSprite()->path, "Atlas/UI/coin_02");
@@ -158,13 +158,13 @@ TEST_F(TopBarTest, FlyingCoinsScatterConvergeOnTheBalanceAndReturnToThePool) {
 
     // The pool's icons serve the next reward; a diamond flies to the diamonds. None for 0.
     Send::SendMsg(SendType::ShowFlyCoin,
-                  Args::Of(CurrencyType::Diamond, IconAt("TopData/Gold/imgCoin"), 0, false));
+                  Args::Of(CurrencyType::Diamond, IconAt("TopData/Gold/icon"), 0, false));
     EXPECT_TRUE(Flying().empty());
     Send::SendMsg(SendType::ShowFlyCoin,
-                  Args::Of(CurrencyType::Diamond, IconAt("TopData/Gold/imgCoin"), 2, false));
+                  Args::Of(CurrencyType::Diamond, IconAt("TopData/Gold/icon"), 2, false));
     ASSERT_EQ(Flying().size(), 2u);
-    EXPECT_EQ(Flying()[0]->spawnPos, IconAt("TopData/Gold/imgCoin"));
-    EXPECT_EQ(Flying()[0]->targetPos, IconAt("TopData/Diamond/imgDiamond"));
+    EXPECT_EQ(Flying()[0]->spawnPos, IconAt("TopData/Gold/icon"));
+    EXPECT_EQ(Flying()[0]->targetPos, IconAt("TopData/Diamond/icon"));
     EXPECT_EQ(Flying()[0]->imgCoin->GetSprite()->path, "Atlas/UI/diamond_11");
     EXPECT_EQ(ObjectPool::Instance().CountsOf("FxFly(Clone)").created, 10);
 }
