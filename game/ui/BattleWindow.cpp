@@ -11,6 +11,7 @@
 #include "scene/DeckNodes.h"
 #include "shell/Send.h"
 #include "shell/SendEnums.h"
+#include "ui/ListenMessages.h"
 #include "ui/PopInOut.h"
 #include "ui/Util.h"
 
@@ -70,8 +71,7 @@ void BattleWindow::InitMsg() {
     bottomPanel.OnOpen();
     flyRewardProxy.OnOpen();
     Buttons(true);
-    for (const auto& [type, handler] : kHandlers)
-        Send::RegisterMsg(type, this, handler);
+    ListenMessages(this, true, kHandlers);
 }
 
 void BattleWindow::ClearMsg() {
@@ -79,8 +79,7 @@ void BattleWindow::ClearMsg() {
     bottomPanel.OnClose();
     flyRewardProxy.OnClose();
     Buttons(false);
-    for (const auto& [type, handler] : kHandlers)
-        Send::UnregisterMsg(type, this, handler);
+    ListenMessages(this, false, kHandlers);
 }
 
 void BattleWindow::Buttons(bool listen) {

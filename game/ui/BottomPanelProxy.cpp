@@ -9,6 +9,7 @@
 #include "scene/DeckNodes.h"
 #include "shell/Send.h"
 #include "ui/ListenButtons.h"
+#include "ui/ListenMessages.h"
 #include "ui/PopInOut.h"
 #include "ui/Util.h"
 #include "ui/WindowMgr.h"
@@ -46,23 +47,24 @@ void BottomPanelProxy::Bind(engine::Node* bar) {
     if (rectTrans) defaultY = rectTrans->AnchoredPosition().y;
 }
 
+const std::pair<SendType, BottomPanelProxy::Handler> BottomPanelProxy::kHandlers[] = {
+    {SendType::MissionTip, &BottomPanelProxy::RefreshMissionTip},
+    {SendType::AchievementCanComplete, &BottomPanelProxy::RefreshAchTip},
+    {SendType::AchievementProfitChange, &BottomPanelProxy::RefreshAchTip},
+    {SendType::ChangeBottomHeight, &BottomPanelProxy::ChangeBottomHeight},
+};
+
 void BottomPanelProxy::OnOpen() {
     RefreshMissionTip(Args::Empty());
     RefreshAchTip(Args::Empty());
     ChangeBottomHeight(Args::Empty());
     Buttons(true);
-    Send::RegisterMsg(SendType::MissionTip, this, &BottomPanelProxy::RefreshMissionTip);
-    Send::RegisterMsg(SendType::AchievementCanComplete, this, &BottomPanelProxy::RefreshAchTip);
-    Send::RegisterMsg(SendType::AchievementProfitChange, this, &BottomPanelProxy::RefreshAchTip);
-    Send::RegisterMsg(SendType::ChangeBottomHeight, this, &BottomPanelProxy::ChangeBottomHeight);
+    ListenMessages(this, true, kHandlers);
 }
 
 void BottomPanelProxy::OnClose() {
     Buttons(false);
-    Send::UnregisterMsg(SendType::MissionTip, this, &BottomPanelProxy::RefreshMissionTip);
-    Send::UnregisterMsg(SendType::AchievementCanComplete, this, &BottomPanelProxy::RefreshAchTip);
-    Send::UnregisterMsg(SendType::AchievementProfitChange, this, &BottomPanelProxy::RefreshAchTip);
-    Send::UnregisterMsg(SendType::ChangeBottomHeight, this, &BottomPanelProxy::ChangeBottomHeight);
+    ListenMessages(this, false, kHandlers);
 }
 
 void BottomPanelProxy::Buttons(bool listen) {

@@ -1,5 +1,8 @@
 #pragma once
 #include <functional>
+#include <utility>
+
+#include "shell/SendType.h"
 
 class Args;
 namespace engine {
@@ -41,6 +44,9 @@ class BottomPanelProxy {
     float defaultY = 0;
 
   private:
+    using Handler = void (BottomPanelProxy::*)(const Args&);
+    static const std::pair<SendType, Handler> kHandlers[];
+
     void Buttons(bool listen);
     void RefreshMissionTip(const Args& args);
     void RefreshAchTip(const Args& args);

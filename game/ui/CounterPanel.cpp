@@ -9,6 +9,7 @@
 #include "shell/SendEnums.h"
 #include "ui/BattleWindow.h"
 #include "ui/ListenButtons.h"
+#include "ui/ListenMessages.h"
 #include "ui/PopInOut.h"
 #include "ui/TopDataWindow.h"
 #include "ui/Util.h"
@@ -39,24 +40,25 @@ void CounterPanel::OnPreOpen() {
     PopInOut::Set(changePlane, false, false);
 }
 
+const std::pair<SendType, CounterPanel::Handler> CounterPanel::kHandlers[] = {
+    {SendType::UseAD, &CounterPanel::UseAD},
+    {SendType::RefreshADCounter, &CounterPanel::RefreshADCounter},
+    {SendType::RefreshWorld, &CounterPanel::RefreshWorld},
+    {SendType::EnableChangeBtn, &CounterPanel::EnableChangeBtn},
+};
+
 void CounterPanel::InitMsg() {
     tipPanelProxy.SetData();
     ceoPanelProxy.SetData();
     Buttons(true);
-    Send::RegisterMsg(SendType::UseAD, this, &CounterPanel::UseAD);
-    Send::RegisterMsg(SendType::RefreshADCounter, this, &CounterPanel::RefreshADCounter);
-    Send::RegisterMsg(SendType::RefreshWorld, this, &CounterPanel::RefreshWorld);
-    Send::RegisterMsg(SendType::EnableChangeBtn, this, &CounterPanel::EnableChangeBtn);
+    ListenMessages(this, true, kHandlers);
 }
 
 void CounterPanel::ClearMsg() {
     tipPanelProxy.ClearData();
     ceoPanelProxy.ClearData();
     Buttons(false);
-    Send::UnregisterMsg(SendType::UseAD, this, &CounterPanel::UseAD);
-    Send::UnregisterMsg(SendType::RefreshADCounter, this, &CounterPanel::RefreshADCounter);
-    Send::UnregisterMsg(SendType::RefreshWorld, this, &CounterPanel::RefreshWorld);
-    Send::UnregisterMsg(SendType::EnableChangeBtn, this, &CounterPanel::EnableChangeBtn);
+    ListenMessages(this, false, kHandlers);
 }
 
 void CounterPanel::Buttons(bool listen) {

@@ -1,4 +1,7 @@
 #pragma once
+#include <utility>
+
+#include "shell/SendType.h"
 #include "ui/CEOPanelProxy.h"
 #include "ui/TipPanelProxy.h"
 
@@ -36,6 +39,9 @@ class CounterPanel {
     engine::ui::Button* btnChange = nullptr;
 
   private:
+    using Handler = void (CounterPanel::*)(const Args&);
+    static const std::pair<SendType, Handler> kHandlers[];
+
     void Buttons(bool listen);
     void UseAD(const Args& args);
     void RefreshADCounter(const Args& args);

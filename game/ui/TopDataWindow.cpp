@@ -16,6 +16,7 @@
 #include "shell/ObjectPool.h"
 #include "shell/Send.h"
 #include "ui/FxCoinProxy.h"
+#include "ui/ListenMessages.h"
 #include "ui/PopInOut.h"
 #include "ui/SettingWindow.h"
 #include "ui/SoundMgr.h"
@@ -76,24 +77,23 @@ void TopDataWindow::OnPreOpen() {
     RefreshIncome();
 }
 
+const std::pair<SendType, TopDataWindow::Handler> TopDataWindow::kHandlers[] = {
+    {SendType::GoldChange, &TopDataWindow::RefreshCurrency},
+    {SendType::DiamondChange, &TopDataWindow::RefreshCurrency},
+    {SendType::ShowTopClose, &TopDataWindow::ShowTopClose},
+    {SendType::ShowFlyCoin, &TopDataWindow::ShowFlyCoin},
+    {SendType::EnableDark, &TopDataWindow::EnableDark},
+    {SendType::EnableTopData, &TopDataWindow::EnableTopData},
+};
+
 void TopDataWindow::InitMsg() {
     Buttons(true);
-    Send::RegisterMsg(SendType::GoldChange, this, &TopDataWindow::RefreshCurrency);
-    Send::RegisterMsg(SendType::DiamondChange, this, &TopDataWindow::RefreshCurrency);
-    Send::RegisterMsg(SendType::ShowTopClose, this, &TopDataWindow::ShowTopClose);
-    Send::RegisterMsg(SendType::ShowFlyCoin, this, &TopDataWindow::ShowFlyCoin);
-    Send::RegisterMsg(SendType::EnableDark, this, &TopDataWindow::EnableDark);
-    Send::RegisterMsg(SendType::EnableTopData, this, &TopDataWindow::EnableTopData);
+    ListenMessages(this, true, kHandlers);
 }
 
 void TopDataWindow::ClearMsg() {
     Buttons(false);
-    Send::UnregisterMsg(SendType::GoldChange, this, &TopDataWindow::RefreshCurrency);
-    Send::UnregisterMsg(SendType::DiamondChange, this, &TopDataWindow::RefreshCurrency);
-    Send::UnregisterMsg(SendType::ShowTopClose, this, &TopDataWindow::ShowTopClose);
-    Send::UnregisterMsg(SendType::ShowFlyCoin, this, &TopDataWindow::ShowFlyCoin);
-    Send::UnregisterMsg(SendType::EnableDark, this, &TopDataWindow::EnableDark);
-    Send::UnregisterMsg(SendType::EnableTopData, this, &TopDataWindow::EnableTopData);
+    ListenMessages(this, false, kHandlers);
 }
 
 void TopDataWindow::Buttons(bool listen) {

@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
+#include <utility>
 
 #include "shell/SendEnums.h"
+#include "shell/SendType.h"
 #include "ui/BaseWindowWrapper.h"
 #include "ui/RollingNumber.h"
 
@@ -53,6 +55,9 @@ class TopDataWindow : public BaseWindowWrapper<TopDataWindow> {
     void Update() override;
 
   private:
+    using Handler = void (TopDataWindow::*)(const Args&);
+    static const std::pair<SendType, Handler> kHandlers[];
+
     void Buttons(bool listen);
     void RefreshCurrency(const Args& args);
     void RefreshIncome();
