@@ -121,6 +121,8 @@ TEST_F(DarkeningTest, EachTypeRunsItsProtocol) {
             EXPECT_EQ(TopBar().Type(), c.endedAs);
         } else {
             EXPECT_TRUE(MaskShown()) << "nothing ended it yet";
+            Tap(TopBar(), "TopData/btnSetting");
+            EXPECT_FALSE(WindowMgr::Instance().IsOpen("SettingWindow")) << "dark, taps blocked";
             log.Clear();
             Dark(c.endedAs, false);
         }
