@@ -13,6 +13,7 @@
 #include "economy/WorldMgr.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "shell/ObjectPool.h"
 #include "shell/Send.h"
 #include "shell/SendEnums.h"
@@ -131,6 +132,11 @@ TEST_F(TopBarTest, FlyingCoinsScatterConvergeOnTheBalanceAndReturnToThePool) {
     std::vector<FxCoinProxy*> coins = Flying();
     ASSERT_EQ(coins.size(), 10u);
     engine::Vec3 start = coins[0]->spawnPos;
+    // The point of the 750-unit screen, from its bottom-left corner, where the canvas shows it.
+    engine::Node& canvas = *TopBar().GetNode().Parent();
+    engine::Vec2 size = canvas.GetComponent<engine::ui::RectTransform>()->Size();
+    EXPECT_NEAR(start.x, canvas.Position().x + from.x - size.x / 2, 0.01f);
+    EXPECT_NEAR(start.y, canvas.Position().y + from.y - size.y / 2, 0.01f);
     std::set<std::pair<long, long>> directions;
     for (FxCoinProxy* coin : coins) {
         EXPECT_EQ(coin->spawnPos, start);
