@@ -54,6 +54,8 @@ class BaseWindow : public engine::Component {
     // Asks the window manager to close this window.
     virtual void CloseWindow();
 
+    static constexpr float kObjectFadeSeconds = 0.15f;
+
   protected:
     // The control T on the child at `path` below the window; nullptr, with a warning naming the
     // path, when the layout lacks it.
@@ -65,6 +67,10 @@ class BaseWindow : public engine::Component {
             engine::Log::Warning(GetNode().Name() + " has no control at " + std::string(path));
         return control;
     }
+
+    // Shows or hides the window's object without opening or closing it, fading over
+    // kObjectFadeSeconds; an opening or a closing stops the fade.
+    void ShowObject(bool show);
 
     void OnCreate() override;
     void OnDestroy() override;
@@ -97,7 +103,9 @@ class BaseWindow : public engine::Component {
     // The tween whose end finishes the opening (or the closing).
     void Track(engine::Tween tween, bool opening);
     engine::Tween FadeTo(float alpha);
+    engine::Tween FadeTo(float alpha, float seconds);
 
+    engine::Tween objectFade_;
     mutable WindowInfo* m_windowInfo = nullptr;
     mutable std::string name_;
 };

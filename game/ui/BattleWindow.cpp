@@ -104,7 +104,7 @@ bool BattleWindow::CheckHand() const {
 
 void BattleWindow::EnableWindow(bool enable) {
     if (IsEmpty()) return;
-    GetNode().SetActive(enable);
+    ShowObject(enable);
 }
 
 bool BattleWindow::ShowCondition() {

@@ -106,7 +106,7 @@ void TopDataWindow::Buttons(bool listen) {
 
 void TopDataWindow::EnableWindow(bool enable) {
     if (IsEmpty()) return;
-    GetNode().SetActive(enable);
+    ShowObject(enable);
 }
 
 void TopDataWindow::RefreshCurrency(const Args&) {

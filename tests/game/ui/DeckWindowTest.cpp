@@ -6,6 +6,7 @@
 #include "HudFixture.h"
 #include "economy/BoostMul.h"
 #include "economy/LandStripInfo.h"
+#include "engine/ui/CanvasGroup.h"
 #include "rewards/ADMgr.h"
 #include "rewards/GuideMgr.h"
 #include "shell/Send.h"
@@ -226,7 +227,10 @@ TEST_F(DeckWindowTest, TheBoostTotalAndTheStoppedWorld) {
     EXPECT_FALSE(NodeOf(Deck(), "BoostMul")->ActiveSelf());
 
     Send::SendMsg(SendType::StopWorld, Args::Of(true));
+    Settle();
     EXPECT_FALSE(Deck().GetNode().ActiveSelf());
     Send::SendMsg(SendType::StopWorld, Args::Of(false));
     EXPECT_TRUE(Deck().GetNode().ActiveSelf());
+    Settle();
+    EXPECT_FLOAT_EQ(Deck().GetNode().GetComponent<engine::ui::CanvasGroup>()->GetAlpha(), 1.0f);
 }

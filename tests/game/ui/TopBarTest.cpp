@@ -116,6 +116,8 @@ TEST_F(TopBarTest, TheBarAndTheWindowHideWithoutClosing) {
     EXPECT_TRUE(IsShownAt(TopBar(), "TopData"));
 
     TopBar().EnableWindow(false);
+    EXPECT_TRUE(TopBar().GetNode().ActiveSelf()) << "it fades away";
+    Settle();
     EXPECT_FALSE(TopBar().GetNode().ActiveSelf());
     EXPECT_TRUE(WindowMgr::Instance().IsOpen("TopDataWindow"));
     TopBar().EnableWindow(true);
