@@ -234,3 +234,16 @@ TEST_F(DeckWindowTest, TheBoostTotalAndTheStoppedWorld) {
     Settle();
     EXPECT_FLOAT_EQ(Deck().GetNode().GetComponent<engine::ui::CanvasGroup>()->GetAlpha(), 1.0f);
 }
+
+// The places that the tips, the CEO and the flying reward fill in: there, and hidden.
+TEST_F(DeckWindowTest, TheLayoutCarriesThePlacesOfTheLaterPanels) {
+    for (const char* path : {"CounterPanel/Tip/tip", "CounterPanel/CEO/Ceo00/BtnCeo",
+                             "FlyReward/Button/fly/Bonus_1", "FlyReward/Button/fly/Bonus_2",
+                             "FlyReward/Button/fly/Bonus_3"})
+        EXPECT_NE(NodeOf(Deck(), path), nullptr) << path;
+    EXPECT_FALSE(NodeOf(Deck(), "CounterPanel/Tip/tip")->ActiveSelf());
+    EXPECT_FALSE(NodeOf(Deck(), "CounterPanel/CEO")->ActiveSelf());
+    EXPECT_FALSE(NodeOf(Deck(), "FlyReward")->ActiveSelf());
+    Send::SendMsg(SendType::ResetFinishInit);
+    EXPECT_FALSE(NodeOf(Deck(), "FlyReward")->ActiveSelf());
+}
