@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "scene/DeckNodes.h"
 #include "ui/ColorMgr.h"
+#include "ui/PopInOut.h"
 #include "ui/ResetFloorWindow.h"
 #include "ui/SoundMgr.h"
 #include "ui/WindowMgr.h"
@@ -87,8 +88,8 @@ void LandingStripUI::Refresh() {
     deck::SetColor(imgUpgrade, colors.button);
     deck::SetColor(shadow, colors.shadow);
     if (btnPrestige)
-        deck::SetActive(&btnPrestige->GetNode(),
-                        info->Level() >= LineInfo::MAX_LEVEL && !info->CheckPrestigeMax());
+        PopInOut::Set(&btnPrestige->GetNode(),
+                      info->Level() >= LineInfo::MAX_LEVEL && !info->CheckPrestigeMax());
 }
 
 void LandingStripUI::OnUpgrade() {

@@ -1,14 +1,13 @@
 #pragma once
-#include <initializer_list>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "ui/ListenButtons.h"
 #include "ui/WindowInfo.h"
 
 namespace engine::ui {
@@ -55,24 +54,11 @@ class BaseWindow : public engine::Component {
     // Asks the window manager to close this window.
     virtual void CloseWindow();
 
+    static constexpr float kObjectFadeSeconds = 0.15f;
+
   protected:
     // The control T on the child at `path` below the window; nullptr, with a warning naming the
     // path, when the layout lacks it.
-    // Each button's handler starts (`listen`) or stops listening to its taps; a missing button
-    // is skipped. One list serves InitMsg and ClearMsg.
-    template <typename W>
-    static void ListenButtons(
-        W* window, bool listen,
-        std::initializer_list<std::pair<engine::ui::Button*, void (W::*)()>> buttons) {
-        for (const auto& [button, handler] : buttons) {
-            if (!button) continue;
-            if (listen)
-                button->onClick.AddListener(window, handler);
-            else
-                button->onClick.RemoveListener(window, handler);
-        }
-    }
-
     template <typename T>
     T* FindCtrl(std::string_view path) const {
         engine::Node* child = GetNode().Find(path);
@@ -81,6 +67,10 @@ class BaseWindow : public engine::Component {
             engine::Log::Warning(GetNode().Name() + " has no control at " + std::string(path));
         return control;
     }
+
+    // Shows or hides the window's object without opening or closing it, fading over
+    // kObjectFadeSeconds; an opening or a closing stops the fade.
+    void ShowObject(bool show);
 
     void OnCreate() override;
     void OnDestroy() override;
@@ -113,7 +103,9 @@ class BaseWindow : public engine::Component {
     // The tween whose end finishes the opening (or the closing).
     void Track(engine::Tween tween, bool opening);
     engine::Tween FadeTo(float alpha);
+    engine::Tween FadeTo(float alpha, float seconds);
 
+    engine::Tween objectFade_;
     mutable WindowInfo* m_windowInfo = nullptr;
     mutable std::string name_;
 };

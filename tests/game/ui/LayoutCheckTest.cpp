@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "LayoutCheck.h"
 #include "PlayerFixture.h"
 #include "battle/BattleMgr.h"
+#include "economy/BoostMul.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/WorldMgr.h"
 #include "engine/core/Screen.h"
@@ -19,10 +21,13 @@
 #include "engine/ui/UISystem.h"
 #include "shell/LocalAssetMgr.h"
 #include "shell/Send.h"
+#include "shell/SendEnums.h"
+#include "ui/BattleWindow.h"
 #include "ui/ChangePlaneWindow.h"
 #include "ui/DescMgr.h"
 #include "ui/LanguageMgr.h"
 #include "ui/MsgTipWindow.h"
+#include "ui/TopDataWindow.h"
 #include "ui/UIRootTwoD.h"
 #include "ui/UpgradeLineWindow.h"
 #include "ui/WorldWindow.h"
@@ -46,8 +51,38 @@ std::vector<std::string> WindowLayouts(const std::string& folder) {
     return names;
 }
 
+// Every node below `node` shown.
+void ShowAll(engine::Node& node) {
+    for (int i = 0; i < node.ChildCount(); ++i) {
+        node.Child(i)->SetActive(true);
+        ShowAll(*node.Child(i));
+    }
+}
+
+class LargeBoost : public BoostMul {
+  public:
+    LargeBoost() { Provide(); }
+    double GetTotalMul() const override { return 1000; }
+};
+
+// A layout the code cannot read: a parameter of the wrong shape, a control it lacks.
+std::vector<std::string> ReadingFaults(const engine::LogCapture& log) {
+    std::vector<std::string> faults;
+    for (const auto& entry : log.Entries())
+        if (entry.level >= engine::LogLevel::Warning &&
+            (entry.message.starts_with("Template") ||
+             entry.message.find("has no control at") != std::string::npos))
+            faults.push_back(entry.message);
+    return faults;
+}
+
 class LayoutCheckTest : public PlayerFixture {
   protected:
+    // From before the game starts, which makes the windows of play.
+    static void SetUpTestSuite() { startLog_ = std::make_unique<engine::LogCapture>(); }
+    static void TearDownTestSuite() { startLog_.reset(); }
+    static inline std::unique_ptr<engine::LogCapture> startLog_;
+
     ~LayoutCheckTest() override { engine::Screen::Set(750, 1624); }
 
     // The window as the game opens it; a layout without a window class of the game is only
@@ -91,9 +126,12 @@ class LayoutCheckTest : public PlayerFixture {
 TEST_F(LayoutCheckTest, EveryWindowFitsEveryLanguageOnEveryPhone) {
     std::vector<std::string> names = WindowLayouts(assetsDir_ + "/ui");
     ASSERT_FALSE(names.empty());
-    std::vector<std::string> faults;
+    std::vector<std::string> faults = ReadingFaults(*startLog_);
     for (const std::string& name : names) {
+        engine::LogCapture log;
         engine::Node* window = Open(name);
+        for (const auto& fault : ReadingFaults(log))
+            faults.push_back(name + ": " + fault);
         if (!window) {
             faults.push_back(name + ": the layout does not load");
             continue;
@@ -176,5 +214,28 @@ TEST_F(LayoutCheckTest, TheFilledPanelsFitEveryLanguageOnEveryPhone) {
     WindowMgr::Instance().OpenWindow<WorldWindow>();
     Settle();
     check("WorldWindow", nullptr);
+    EXPECT_TRUE(faults.empty()) << Report(faults);
+}
+
+// The HUD with every piece shown at once, the widest balances, timers, counts and boost.
+TEST_F(LayoutCheckTest, TheHudFitsWithEverythingShown) {
+    LargeBoost boost;
+    CurrencyMgr::Instance().SetGold(888.88e36);
+    CurrencyMgr::Instance().SetDiamond(888.88e9);
+    BattleWindow& deck = BattleWindow::Instance();
+    deck.bottomPanel.missionCount = [] { return 99; };
+    deck.bottomPanel.achievementCount = [] { return 99; };
+    Send::SendMsg(SendType::MissionTip);
+    Send::SendMsg(SendType::TotalBoostMulChange);
+    Send::SendMsg(SendType::RefreshADCounter, Args::Of(ADType::Speed, 5999.0f));
+    Send::SendMsg(SendType::RefreshADCounter, Args::Of(ADType::DoubleGain, 5999.0f));
+    Settle(1.0f);
+    std::vector<std::string> faults;
+    for (engine::Node* window : {&TopDataWindow::Instance().GetNode(), &deck.GetNode()}) {
+        ShowAll(*window);
+        for (const auto& fault : FaultsIn(*window))
+            faults.push_back(window->Name() + " " + fault);
+    }
+    deck.bottomPanel.missionCount = deck.bottomPanel.achievementCount = nullptr;
     EXPECT_TRUE(faults.empty()) << Report(faults);
 }

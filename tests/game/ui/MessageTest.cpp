@@ -41,7 +41,7 @@ TEST_F(MessageTest, ASecondMessageReplacesTheFirstAndStartsTheSecondAgain) {
     EXPECT_FALSE(Bar().IsFolding());
     Settle(0.25f);
     EXPECT_FALSE(Shown());
-    EXPECT_EQ(WindowMgr::Instance().GetOpenCountWithoutTip(), 0);
+    EXPECT_FALSE(WindowMgr::Instance().IsOpen("MsgTipWindow"));
 }
 
 // A message during the fold unfolds the bar again and keeps it for its second.

@@ -51,7 +51,8 @@ class PlaneWindowsTest : public PanelFixture {
         BattleWindow::Instance().EnableWindow(false);
         TopDataWindow::Instance().EnableWindow(false);
         Send::SendMsg(SendType::EnterBoat);
-        RunFrames(1);
+        // The windows fade out before they hide.
+        Settle(BaseWindow::kObjectFadeSeconds + 0.05f);
         ASSERT_NE(Boat(), nullptr);
         ASSERT_FALSE(HudShown());
     }
