@@ -29,8 +29,8 @@ struct MessageCounter {
     }
 };
 
-// The windows the game asked to open, in order. The game has no layouts of the state windows, so
-// each request shows as its failure line and opens nothing.
+// The windows the game asked to open that have no layout, in order: each request shows as its
+// failure line and opens nothing.
 std::vector<std::string> WindowRequests(const engine::LogCapture& log) {
     const std::string prefix = "open window fail window is null ";
     std::vector<std::string> names;
@@ -61,10 +61,10 @@ TEST_F(LaunchTest, TheFirstFrameStartsTheGameInBattleWithItsWindows) {
     EXPECT_TRUE(launch->IsStarted());
     EXPECT_EQ(counter.startBattle, 1);
     // The guide runs on a first start, once its steps exist.
-    std::vector<std::string> expected = {"LoadingWindow", "BattleWindow", "TopDataWindow"};
+    std::vector<std::string> expected = {"LoadingWindow", "TopDataWindow"};
     if (GuideMgr::kGuideBuilt) expected.insert(expected.begin() + 1, "GuideWindow");
     EXPECT_EQ(WindowRequests(log), expected);
-    EXPECT_TRUE(WindowMgr::Instance().OpenList().empty());
+    EXPECT_EQ(WindowMgr::Instance().OpenList(), std::vector<std::string>{"BattleWindow"});
     // The start-up object carries the routine runner and the sound player.
     EXPECT_NE(launch->GetNode().GetComponent<CoDelegator>(), nullptr);
     EXPECT_NE(launch->GetNode().GetComponent<SoundMgr>(), nullptr);
@@ -74,8 +74,7 @@ TEST_F(LaunchTest, WithoutTheGuideOnlyThePlayWindowsOpen) {
     GuideMgr::Instance().SetIsGuide(false);
     engine::LogCapture log;
     Start();
-    EXPECT_EQ(WindowRequests(log),
-              (std::vector<std::string>{"LoadingWindow", "BattleWindow", "TopDataWindow"}));
+    EXPECT_EQ(WindowRequests(log), (std::vector<std::string>{"LoadingWindow", "TopDataWindow"}));
 }
 
 TEST_F(LaunchTest, SwitchingToTheSameStateIsLoggedAndDoneAgain) {
