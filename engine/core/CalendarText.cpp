@@ -50,7 +50,8 @@ bool ReadNumber(std::string_view text, size_t& pos, int maxDigits, int& value) {
         value = value * 10 + (text[pos] - '0');
         ++pos;
     }
-    return pos > start && (pos >= text.size() || !std::isdigit(static_cast<unsigned char>(text[pos])));
+    return pos > start &&
+           (pos >= text.size() || !std::isdigit(static_cast<unsigned char>(text[pos])));
 }
 
 bool Expect(std::string_view text, size_t& pos, char c) {
@@ -79,10 +80,9 @@ DateTime FromMoment(std::int64_t moment) {
 }
 
 bool ToMoment(const DateTime& date, std::int64_t& moment) {
-    if (date.year < 1970 || date.year > 9999 || date.month < 1 || date.month > 12 ||
-        date.day < 1 || date.day > DaysInMonth(date.year, date.month) || date.hour < 0 ||
-        date.hour > 23 || date.minute < 0 || date.minute > 59 || date.second < 0 ||
-        date.second > 59)
+    if (date.year < 1970 || date.year > 9999 || date.month < 1 || date.month > 12 || date.day < 1 ||
+        date.day > DaysInMonth(date.year, date.month) || date.hour < 0 || date.hour > 23 ||
+        date.minute < 0 || date.minute > 59 || date.second < 0 || date.second > 59)
         return false;
     moment = DaysFromDate(date.year, date.month, date.day) * kSecondsPerDay + date.hour * 3600 +
              date.minute * 60 + date.second;

@@ -29,8 +29,7 @@ bool LocalAdService::IsRewardADReady() {
     return ready_ && presenter_ && (!canPresent_ || canPresent_());
 }
 
-void LocalAdService::ShowRewardAD(const std::string& placement,
-                                  std::function<void()> doneCallBack,
+void LocalAdService::ShowRewardAD(const std::string& placement, std::function<void()> doneCallBack,
                                   std::function<void()> failedCallBack) {
     if (!IsRewardADReady()) {
         Log::Warning("Advertisement " + placement + " cannot be shown: none is ready");

@@ -42,9 +42,9 @@ class LocalAdService : public AdService {
   public:
     // Shows the break for `placement`; calls `finished` when it ran to its end and `closed` when
     // the player closed it early.
-    using Presenter = std::function<void(const std::string& placement,
-                                         std::function<void()> finished,
-                                         std::function<void()> closed)>;
+    using Presenter =
+        std::function<void(const std::string& placement, std::function<void()> finished,
+                           std::function<void()> closed)>;
 
     static constexpr std::int64_t kInterstitialStartDelayMs = 30000;
     static constexpr std::int64_t kInterstitialIntervalMs = 60000;

@@ -11,10 +11,10 @@
 
 namespace {
 
-constexpr BoostType kKinds[] = {BoostType::Boost_x2,   BoostType::Boost_x4,  BoostType::Boost_x5,
-                                BoostType::Boost_x10,  BoostType::Boost_x20, BoostType::Boost_x50,
-                                BoostType::Boost_x100, BoostType::Boost_x500,
-                                BoostType::Boost_x1000};
+constexpr BoostType kKinds[] = {
+    BoostType::Boost_x2,   BoostType::Boost_x4,   BoostType::Boost_x5,
+    BoostType::Boost_x10,  BoostType::Boost_x20,  BoostType::Boost_x50,
+    BoostType::Boost_x100, BoostType::Boost_x500, BoostType::Boost_x1000};
 
 }  // namespace
 
@@ -132,8 +132,9 @@ std::vector<std::pair<float, std::int64_t>> BoostMgr::GetUseTimeDic() const {
     for (const auto& timer : timerList) {
         std::int64_t left = timer->GetChange();
         if (left <= 0) continue;
-        bool listed = std::any_of(list.begin(), list.end(),
-                                  [&](const auto& entry) { return entry.first == timer->multiple; });
+        bool listed = std::any_of(list.begin(), list.end(), [&](const auto& entry) {
+            return entry.first == timer->multiple;
+        });
         if (listed) {
             engine::Log::Error("GetUseTimeDic: a second boost kind of factor " +
                                engine::culture::FormatFloat(timer->multiple));

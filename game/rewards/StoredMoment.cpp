@@ -16,9 +16,9 @@ std::int64_t Read(std::string_view key, std::int64_t defaultValue) {
     std::string text = LocalSave::GetString(key, std::to_string(defaultValue));
     std::int64_t value = 0;
     if (!engine::culture::TryParseInt64(text, value)) {
-        engine::Log::Error("Save key " + std::string(key) + " holds no time: " +
-                           engine::LogQuote(text) + "; " + std::to_string(defaultValue) +
-                           " is kept");
+        engine::Log::Error("Save key " + std::string(key) +
+                           " holds no time: " + engine::LogQuote(text) + "; " +
+                           std::to_string(defaultValue) + " is kept");
         Write(key, defaultValue);
         return defaultValue;
     }

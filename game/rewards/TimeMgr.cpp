@@ -24,7 +24,7 @@ using engine::calendar::kSecondsPerDay;
 
 std::int64_t WallMilliseconds() {
     return std::clamp<std::int64_t>(engine::WallClock::Current().NowUnixMilliseconds(), 0,
-                                    kLastMoment * 1000 + 999);
+                                    kLastMoment * 1000);
 }
 
 std::int64_t LocalOffset(std::int64_t unixSeconds) {

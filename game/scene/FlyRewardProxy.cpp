@@ -89,7 +89,7 @@ void FlyRewardProxy::Show() {
 void FlyRewardProxy::ChooseReward() {
     bool speedRunning = ADMgr::Instance().speedInUse();
     curRewardType = speedRunning || EconomyRandom::Range(0, 2) == 0 ? FlyRewardType::Coin
-                                                                   : FlyRewardType::Boost;
+                                                                    : FlyRewardType::Boost;
     reward = WorldMgr::Instance().SecondIncome() * kCashSeconds *
              (1 + UpgradeMgr::Instance().GetProfit(ProfitType::FreeCash));
 }

@@ -14,7 +14,8 @@ void PostGoldFlight(const engine::Node& from, int icons) {
     engine::Vec3 start(0.0f);
     if (rect && engine::Screen::Width() > 0 &&
         engine::ui::UISystem::Instance().CenterOnScreen(*rect, screen)) {
-        float scale = engine::ui::Canvas::kReferenceWidth / static_cast<float>(engine::Screen::Width());
+        float scale =
+            engine::ui::Canvas::kReferenceWidth / static_cast<float>(engine::Screen::Width());
         start = engine::Vec3(screen.x * scale, screen.y * scale, 0.0f);
     }
     Send::SendMsg(SendType::ShowFlyCoin, Args::Of(CurrencyType::Gold, start, icons, true));
