@@ -22,15 +22,19 @@ TEST(LocalAdService, ARewardedAdvertisementPaysOnlyWhenItsBreakRanToTheEnd) {
     bool canPresent = true;
     service.SetPresenter(
         [&](const std::string& placement, std::function<void()> finished,
-            std::function<void()> closed) { shown = {placement, finished, closed}; },
+            std::function<void()> closed) {
+            shown = {placement, finished, closed};
+        },
         [&] { return canPresent; });
     EXPECT_TRUE(service.IsRewardADReady());
     int done = 0, failed = 0;
-    service.ShowRewardAD("Spin", [&] { ++done; }, [&] { ++failed; });
+    service.ShowRewardAD(
+        "Spin", [&] { ++done; }, [&] { ++failed; });
     EXPECT_EQ(shown.placement, "Spin");
     shown.finished();
     EXPECT_EQ(done, 1);
-    service.ShowRewardAD("Offline", [&] { ++done; }, [&] { ++failed; });
+    service.ShowRewardAD(
+        "Offline", [&] { ++done; }, [&] { ++failed; });
     shown.closed();
     EXPECT_EQ(done, 1);
     EXPECT_EQ(failed, 1);
@@ -42,7 +46,8 @@ TEST(LocalAdService, ARewardedAdvertisementPaysOnlyWhenItsBreakRanToTheEnd) {
     service.SetReady(false);
     EXPECT_FALSE(service.IsRewardADReady());
     shown = {};
-    service.ShowRewardAD("Spin", [&] { ++done; }, [&] { ++failed; });
+    service.ShowRewardAD(
+        "Spin", [&] { ++done; }, [&] { ++failed; });
     EXPECT_EQ(shown.placement, "") << "not shown";
     EXPECT_EQ(failed, 2);
 }

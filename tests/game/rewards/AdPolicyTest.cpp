@@ -5,24 +5,38 @@
 #include <memory>
 
 #include "RewardFixture.h"
+#include "economy/CurrencyMgr.h"
 #include "economy/GuideState.h"
 #include "economy/UpgradeMgr.h"
 #include "economy/WorldMgr.h"
 #include "engine/services/AdService.h"
+#include "engine/ui/Button.h"
 #include "rewards/ADMgr.h"
 #include "rewards/GuideMgr.h"
+#include "scene/FrigateView.h"
+#include "scene/ShipView.h"
+#include "scene/WorldView.h"
+#include "scene/WorldViewMgr.h"
 #include "shell/Send.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/SponsorCardWindow.h"
 
 namespace {
 
-constexpr AdType kEveryPlacement[] = {
-    AdType::Offline,         AdType::Prestige,           AdType::Spin,
-    AdType::TipGift,         AdType::FreeUpgrade,        AdType::AD_Change_Plane,
-    AdType::AD_ExtraDiamond, AdType::AD_StartBattle,     AdType::AD_Skill_Submarine,
-    AdType::AD_Skill_Bomb,   AdType::AD_unlock_extra_gain, AdType::FlyReword_Coin,
-    AdType::FlyReword_Boost, AdType::FlyReword_DoubleGain};
+constexpr AdType kEveryPlacement[] = {AdType::Offline,
+                                      AdType::Prestige,
+                                      AdType::Spin,
+                                      AdType::TipGift,
+                                      AdType::FreeUpgrade,
+                                      AdType::AD_Change_Plane,
+                                      AdType::AD_ExtraDiamond,
+                                      AdType::AD_StartBattle,
+                                      AdType::AD_Skill_Submarine,
+                                      AdType::AD_Skill_Bomb,
+                                      AdType::AD_unlock_extra_gain,
+                                      AdType::FlyReword_Coin,
+                                      AdType::FlyReword_Boost,
+                                      AdType::FlyReword_DoubleGain};
 
 class AdPolicyTest : public RewardFixture {
   protected:
@@ -103,7 +117,8 @@ TEST_F(AdPolicyTest, EachCompletionChecksItsOfferAgain) {
     Ads().CheckShowRewardAD(AdType::Prestige, [&] { ++paid; });
     EXPECT_EQ(paid, 1);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "a second completion of Prestige"));
-    Ads().CheckShowRewardAD(AdType::Spin, [&] { ++paid; }, [] { return false; });
+    Ads().CheckShowRewardAD(
+        AdType::Spin, [&] { ++paid; }, [] { return false; });
     EXPECT_EQ(paid, 1);
     EXPECT_EQ(Ads().GetRewardPlusCount(AdType::Spin), 0);
     engine::AdService::Install(nullptr);
@@ -191,4 +206,28 @@ TEST_F(AdPolicyTest, InterstitialsFollowThePacingAndTheGuide) {
     Ads().ShowBannerAD();
     EXPECT_EQ(service.BannerCount(), 1);
     EXPECT_EQ(Ads().GetBannerHeigh(), 0);
+}
+
+// The escort ship's advertisement unlocks it once its break ran to the end; a break closed early
+// leaves it waiting.
+TEST_F(AdPolicyTest, TheEscortShipsAdvertisementUnlocksItThroughTheBreak) {
+    WorldInfo& world = *WorldMgr::Instance().GetCurInfo();
+    for (int strip = 0; strip < 3; ++strip)
+        world.landInfo.GetLineInfo(strip)->Unlock(true);
+    world.frigateInfo.GetLineInfo(0)->Unlock(true);
+    CurrencyMgr::Instance().SetGold(0);
+    Settle();
+    ShipView* view = WorldViewMgr::Instance().View().Frigate().GetShip(1);
+    ASSERT_NE(view, nullptr);
+    engine::Node* ad = view->ItemGO()->Find("UnlockRoot/Canvas/btnAD");
+    ASSERT_TRUE(ad && ad->ActiveSelf());
+    auto* button = ad->GetComponent<engine::ui::Button>();
+
+    button->onClick.Invoke();
+    Settle();
+    CloseCardEarly();
+    EXPECT_EQ(world.frigateInfo.GetLineInfo(1)->State(), UnlockState::WaitUnlock);
+    button->onClick.Invoke();
+    WatchSponsorBreak();
+    EXPECT_EQ(world.frigateInfo.GetLineInfo(1)->State(), UnlockState::Unlock);
 }

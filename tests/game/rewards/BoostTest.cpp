@@ -11,9 +11,9 @@
 namespace {
 
 // Packs of the boost table: index, kind, seconds.
-constexpr int kX2Pack = 1;    // x2, 7200 s
-constexpr int kX5Pack = 3;    // x5, 2700 s
-constexpr int kX20Pack = 5;   // x20, 600 s
+constexpr int kX2Pack = 1;   // x2, 7200 s
+constexpr int kX5Pack = 3;   // x5, 2700 s
+constexpr int kX20Pack = 5;  // x20, 600 s
 
 class BoostTest : public RewardFixture {
   protected:

@@ -36,7 +36,8 @@ class DayChangeTest : public RewardFixture {
     }
     void UseTodaysSpins() {
         ADMgr& ads = ADMgr::Instance();
-        ads.AddRewardPlusCount(AdType::Spin, ADMgr::MaxRewardPlusCount - ads.GetRewardPlusCount(AdType::Spin));
+        ads.AddRewardPlusCount(AdType::Spin,
+                               ADMgr::MaxRewardPlusCount - ads.GetRewardPlusCount(AdType::Spin));
         ASSERT_TRUE(ads.IsMaxRewardPlusCount(AdType::Spin));
     }
     int SecondsToNextDay() { return Seconds(TimeMgr::Instance().GetNexDayIntervalDes()); }
@@ -158,8 +159,7 @@ TEST_F(DayChangeTest, WithIncomeTheClockTicksEverySecondAndCountsMinutes) {
     Play(61);
     EXPECT_EQ(TimeMgr::Instance().CountMinute(), 1);
     ASSERT_EQ(messages.Count(SendType::MissionValueAdd), 1);
-    EXPECT_EQ(messages.Last(SendType::MissionValueAdd).Enum<MissionType>(0),
-              MissionType::PlayTime);
+    EXPECT_EQ(messages.Last(SendType::MissionValueAdd).Enum<MissionType>(0), MissionType::PlayTime);
     EXPECT_NEAR(messages.Count(SendType::RefreshRewardPlusTime), 61, 1);
     EXPECT_NEAR(Seconds(messages.Last(SendType::RefreshRewardPlusTime).String(0)),
                 SecondsToNextDay(), 1);

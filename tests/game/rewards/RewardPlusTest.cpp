@@ -31,8 +31,10 @@ class RewardPlusTest : public RewardFixture {
     engine::Node* AdButton() {
         engine::Node* button = Make("btnSpin", nullptr);
         Make("imgAd", button)->AddComponent<engine::ui::Image>();
-        Label("txt", button)->GetNode().GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition(
-            engine::Vec2(34, 3));
+        Label("txt", button)
+            ->GetNode()
+            .GetComponent<engine::ui::RectTransform>()
+            ->SetAnchoredPosition(engine::Vec2(34, 3));
         Label("txtTime", button);
         Label("txtFree", button);
         return button;
