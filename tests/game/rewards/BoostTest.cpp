@@ -7,6 +7,8 @@
 #include "economy/BoostMul.h"
 #include "rewards/BoostMgr.h"
 #include "rewards/OfflineMgr.h"
+#include "shell/LocalSave.h"
+#include "ui/WindowMgr.h"
 
 namespace {
 
@@ -127,4 +129,26 @@ TEST_F(BoostTest, TheBoostsOfTheLastSaveWeighAnOfflineSpan) {
     EXPECT_DOUBLE_EQ(offline.GetBoostedIncome(1000, 1), 7000);
     EXPECT_DOUBLE_EQ(offline.GetBoostedIncome(10000, 1), 7 * 2690 + 2 * 4500 + 1 * 2810);
     EXPECT_FLOAT_EQ(offline.GetAwayProfitMul(), 0.1f);
+}
+
+// Damaged times in the save read as nothing running (or the calendar's end), each with one
+// error line, and the game goes on without an offer.
+TEST_F(BoostTest, DamagedTimesInTheSaveAreReplacedWithALine) {
+    GetEngine().Quit();
+    LocalSave::SetString("BoostTotalTime_Boost_x2", "soon");
+    LocalSave::SetString("BoostLastTime_Boost_x5", "-7");
+    LocalSave::SetString(OfflineMgr::OFFLINE_DATE, "999999999999999");
+    LocalSave::SaveData();
+    engine::LogCapture log;
+    RestartEngine();
+    StartGame();
+    RunFrames(1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "BoostTotalTime_Boost_x2 holds no time"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "BoostLastTime_Boost_x5 holds -7"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "OfflineDate holds 999999999999999"));
+    EXPECT_TRUE(log.Contains("OffTime :0"));
+    EXPECT_EQ(Timer(BoostType::Boost_x2).TotalTime(), 0);
+    EXPECT_EQ(Timer(BoostType::Boost_x5).LastTime(), 0);
+    EXPECT_EQ(Boosts().GetTotalMul(), 1);
+    EXPECT_FALSE(WindowMgr::Instance().IsOpen("OfflineWindow"));
 }
