@@ -5,6 +5,8 @@
 #include "GameSettings.h"
 #include "HeadlessRun.h"
 #include "boot/GameStart.h"
+#include "engine/core/WallClock.h"
+#include "engine/services/AdService.h"
 #include "ui/Showcase.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +19,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "flightdeck: %s\n%s", line.error.c_str(), Usage());
         return 2;
     }
+    static engine::ShiftedClock shiftedClock(engine::WallClock::System(), line.clockOffset);
+    if (line.clockOffset != 0) engine::WallClock::Install(&shiftedClock);
+    engine::LocalAds().SetReady(!line.noAds);
     if (line.headless) return RunHeadless(line);
     DesktopScene game;
     game.start = StartGame;

@@ -65,6 +65,8 @@ void Launch::InitLogic() {
     RunSteps(ManagerInitOrder());
     GameStateMgr::Instance().SwitchState(GameState::Battle);
     started_ = true;
+    // The game has the focus now: the time away since the last run is paid.
+    OfflineMgr::Instance().OnPause(false);
     GameRestart::RunAfterStart();
 }
 

@@ -10,6 +10,7 @@
 #include "economy/WorldMgr.h"
 #include "rewards/ADMgr.h"
 #include "rewards/AchievementMgr.h"
+#include "rewards/BoostMgr.h"
 #include "rewards/CEOMgr.h"
 #include "rewards/GuideMgr.h"
 #include "rewards/OfflineMgr.h"
@@ -40,7 +41,7 @@ const std::vector<ManagerStep>& ManagerInitOrder() {
         {"GuideMgr", [] { GuideMgr::Instance().Init(); }},
         {"DescMgr", [] { DescMgr::Instance().Init(); }},
         {"ShopMgr", nullptr},
-        {"BoostMgr", nullptr},
+        {"BoostMgr", [] { BoostMgr::Instance().Init(); }},
         {"OfflineMgr", [] { OfflineMgr::Instance().Init(); }},
         {"PlaneMgr", [] { PlaneMgr::Instance().Init(); }},
         {"TutorialMgr", nullptr},
@@ -72,8 +73,8 @@ const std::vector<ManagerStep>& ManagerInitOrder() {
 const std::vector<ManagerStep>& ManagerFrameOrder() {
     static const std::vector<ManagerStep> order = {
         {"TimeMgr", [] { TimeMgr::Instance().Update(); }},
-        {"BoostMgr", nullptr},
-        {"ADMgr", nullptr},
+        {"BoostMgr", [] { BoostMgr::Instance().Update(); }},
+        {"ADMgr", [] { ADMgr::Instance().Update(); }},
         {"WorldMgr", [] { WorldMgr::Instance().Update(); }},
         {"PlayerMgr", [] { PlayerMgr::Instance().Update(); }},
         {"CameraMgr", [] { CameraMgr::Instance().Update(); }},

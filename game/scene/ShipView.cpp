@@ -145,7 +145,11 @@ void ShipView::PaintCollect() {
 void ShipView::OnADClick() {
     SoundMgr::Instance().PlaySound("click");
     engine::Haptics::LightTap();
-    ADMgr::Instance().CheckShowRewardAD(AdType::AD_unlock_extra_gain, [this] { SuccessAD(); });
+    // The view may show another ship by the time the advertisement ends.
+    ShipInfo* offered = Ship();
+    ADMgr::Instance().CheckShowRewardAD(
+        AdType::AD_unlock_extra_gain, [this] { SuccessAD(); },
+        [this, offered] { return offered && Ship() == offered; });
 }
 
 void ShipView::SuccessAD() {

@@ -42,7 +42,8 @@ const std::pair<SendType, BattleWindow::Handler> BattleWindow::kHandlers[] = {
 };
 
 void BattleWindow::InitCtrl() {
-    flyRewardProxy.Bind(GetNode().Find("FlyReward"));
+    if (engine::Node* reward = GetNode().Find("FlyReward"))
+        flyReward = reward->GetOrAddComponent<FlyRewardProxy>();
     counterPanel.Bind(GetNode().Find("CounterPanel"));
     bottomPanel.Bind(GetNode().Find("Bottom"));
     btnDouble = FindCtrl<engine::ui::Button>("Right/btnDouble");
@@ -56,9 +57,7 @@ void BattleWindow::InitCtrl() {
 }
 
 void BattleWindow::OnPreOpen() {
-    if (engine::Node* reward =
-            flyRewardProxy.ItemGO ? flyRewardProxy.ItemGO->Find("Button") : nullptr)
-        reward->SetLocalScale(CameraMgr::Instance().flyScale);
+    if (flyReward) flyReward->GetNode().SetLocalScale(engine::Vec3(CameraMgr::Instance().flyScale));
     counterPanel.OnPreOpen();
     RefreshBtn(false);
     PopInOut::Set(hand, false, false);
@@ -69,7 +68,7 @@ void BattleWindow::OnPreOpen() {
 void BattleWindow::InitMsg() {
     counterPanel.InitMsg();
     bottomPanel.OnOpen();
-    flyRewardProxy.OnOpen();
+    if (flyReward) flyReward->OnOpen();
     Buttons(true);
     ListenMessages(this, true, kHandlers);
 }
@@ -77,7 +76,7 @@ void BattleWindow::InitMsg() {
 void BattleWindow::ClearMsg() {
     counterPanel.ClearMsg();
     bottomPanel.OnClose();
-    flyRewardProxy.OnClose();
+    if (flyReward) flyReward->OnClose();
     Buttons(false);
     ListenMessages(this, false, kHandlers);
 }
@@ -91,7 +90,7 @@ void BattleWindow::Buttons(bool listen) {
 }
 
 void BattleWindow::Update() {
-    flyRewardProxy.Update();
+    if (flyReward) flyReward->Step();
 }
 
 bool BattleWindow::CheckNextTipEnable() const {
@@ -190,12 +189,12 @@ void BattleWindow::RefreshWorld(const Args&) {
 
 void BattleWindow::StopWorld(const Args& args) {
     bool isStop = args.Bool(0);
-    flyRewardProxy.StopWorld(isStop);
+    if (flyReward) flyReward->StopWorld(isStop);
     EnableWindow(!isStop);
 }
 
 void BattleWindow::ResetFinishInit(const Args&) {
-    flyRewardProxy.Hide();
+    if (flyReward && flyReward->IsShown()) flyReward->Hide();
 }
 
 void BattleWindow::OnDouble() {

@@ -33,7 +33,7 @@ class BattleWindow : public BaseWindowWrapper<BattleWindow> {
     // Shows or hides the whole window without closing it.
     void EnableWindow(bool enable);
 
-    FlyRewardProxy flyRewardProxy;
+    FlyRewardProxy* FlyReward() const { return flyReward; }
     CounterPanel counterPanel;
     BottomPanelProxy bottomPanel;
 
@@ -73,6 +73,7 @@ class BattleWindow : public BaseWindowWrapper<BattleWindow> {
     void OnNew();
     void OnBattle();
 
+    FlyRewardProxy* flyReward = nullptr;
     engine::ui::Button* btnDouble = nullptr;
     engine::Node* hand = nullptr;
     engine::Node* boostGO = nullptr;

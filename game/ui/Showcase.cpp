@@ -5,11 +5,14 @@
 #include "shell/Send.h"
 #include "ui/BattleWindow.h"
 #include "ui/ChangePlaneWindow.h"
+#include "ui/FlyRewardWindow.h"
 #include "ui/LanguageMgr.h"
 #include "ui/LanguageWindow.h"
 #include "ui/MsgTipWindow.h"
+#include "ui/OfflineWindow.h"
 #include "ui/SaveCodeWindow.h"
 #include "ui/SettingWindow.h"
+#include "ui/SponsorCardWindow.h"
 #include "ui/TopDataWindow.h"
 #include "ui/WindowMgr.h"
 
@@ -59,6 +62,18 @@ void ShowForScreenshot(const std::string& name, int code) {
     } else if (name == "NewPlaneWindow") {
         windows.OpenWindow(name);
         Send::SendMsg(SendType::SetNew, Args::Of(1));
+    } else if (name == "OfflineWindow") {
+        BuyFirstStrip();
+        OfflineWindow::Instance().OpenWindow(300);
+    } else if (name == "SponsorCardWindow") {
+        SponsorCardWindow::Instance().ShowBreak("Offline", nullptr, nullptr);
+    } else if (name == "FlyRewardWindow") {
+        BuyFirstStrip();
+        FlyRewardWindow::Instance().OpenWindow(FlyRewardType::Coin,
+                                               WorldMgr::Instance().SecondIncome() * 100);
+    } else if (name == "FlyReward") {
+        BuyFirstStrip();
+        Send::SendMsg(SendType::ShowFlyReward);
     } else if (!name.empty()) {
         windows.OpenWindow(name);
     }

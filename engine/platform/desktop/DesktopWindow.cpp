@@ -78,7 +78,12 @@ bool DesktopWindow::Open(const WindowOptions& options) {
     glfwSetScrollCallback(
         window_, [](GLFWwindow*, double, double dy) { Input::FeedScroll(static_cast<float>(dy)); });
     glfwSetWindowFocusCallback(window_, [](GLFWwindow* w, int focused) {
-        if (Engine* engine = From(w).engine_) engine->SetFocus(focused == GLFW_TRUE);
+        From(w).focused_ = focused == GLFW_TRUE;
+        From(w).SendFocus();
+    });
+    glfwSetWindowIconifyCallback(window_, [](GLFWwindow* w, int iconified) {
+        From(w).iconified_ = iconified == GLFW_TRUE;
+        From(w).SendFocus();
     });
     glfwSetCharCallback(window_, [](GLFWwindow*, unsigned int codepoint) {
         Input::FeedText(EncodeUtf8(std::u32string(1, static_cast<char32_t>(codepoint))));
@@ -123,6 +128,14 @@ void DesktopWindow::ToPixels(double x, double y, float& px, float& py) const {
     double sy = windowHeight > 0 ? static_cast<double>(Screen::Height()) / windowHeight : 1.0;
     px = static_cast<float>(x * sx);
     py = static_cast<float>((windowHeight - y) * sy);
+}
+
+void DesktopWindow::SendFocus() {
+    // Minimising usually takes the focus too: the game hears one change, not two.
+    bool active = focused_ && !iconified_;
+    if (active == active_) return;
+    active_ = active;
+    if (engine_) engine_->SetFocus(active);
 }
 
 void DesktopWindow::PollEvents() {

@@ -27,6 +27,7 @@ class MessageTest : public PlayerFixture {
 // Two refusals half a second apart: the bar shows the second for a second after it, unfolds
 // and folds in a tenth of a second.
 TEST_F(MessageTest, ASecondMessageReplacesTheFirstAndStartsTheSecondAgain) {
+    int openBefore = WindowMgr::Instance().GetOpenCountWithoutTip();
     Bar().SetTip(DescType::NotEnoughMoney);
     EXPECT_TRUE(Shown());
     EXPECT_EQ(Height(), 0.0f);
@@ -41,7 +42,7 @@ TEST_F(MessageTest, ASecondMessageReplacesTheFirstAndStartsTheSecondAgain) {
     EXPECT_FALSE(Bar().IsFolding());
     Settle(0.25f);
     EXPECT_FALSE(Shown());
-    EXPECT_FALSE(WindowMgr::Instance().IsOpen("MsgTipWindow"));
+    EXPECT_EQ(WindowMgr::Instance().GetOpenCountWithoutTip(), openBefore);
 }
 
 // A message during the fold unfolds the bar again and keeps it for its second.

@@ -10,6 +10,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
+#include "engine/services/AdService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "scene/BoatProxy.h"
@@ -123,9 +124,10 @@ TEST_F(PlaneWindowsTest, TheFirstBoatChangesThePlaneForFree) {
     EXPECT_FALSE(Window().Stage()->StageCamera()->Enabled());
 }
 
-// Later boats offer the change for an advertisement (none is ready: the window stays) or the
-// sale for ten seconds of income.
+// Later boats offer the change for an advertisement (when none is ready the window stays) or
+// the sale for ten seconds of income.
 TEST_F(PlaneWindowsTest, LaterBoatsOfferAnAdvertisementOrTheSale) {
+    engine::LocalAds().SetReady(false);
     BattleMgr::Instance().SetIsFirstChange(false);
     MessageLog coins({SendType::ShowFlyCoin});
     StartVisit();

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderTaps.h"
+#include "engine/services/AdService.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "scene/LandStripView.h"
@@ -86,8 +87,9 @@ TEST_F(PrestigeWindowTest, TheCurrentStageEndsInMaxBeforeTheLastStep) {
     EXPECT_EQ(Shown("Root/BG/BG/txtProfit"), "Profit + 1500%");
 }
 
-// The advertisement is never ready here: its message, and the strip stays as it was.
+// With no advertisement ready: its message, and the strip stays as it was.
 TEST_F(PrestigeWindowTest, TheAdvertisementThatIsNotReadyShowsItsMessage) {
+    engine::LocalAds().SetReady(false);
     LandStripInfo& strip = AtTheTop(1);
     TapPrestige(1);
     Tap(Window(), "Root/BG/Buttons/btnAD");

@@ -7,6 +7,7 @@
 #include "economy/CurrencyMgr.h"
 #include "economy/UpgradeMgr.h"
 #include "engine/scene/Node.h"
+#include "engine/services/AdService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RecyclingList.h"
@@ -101,6 +102,7 @@ TEST_F(UpgradeWindowTest, ACommonResearchIsBoughtFromItsRow) {
 // button offers a free level, and with no advertisement ready the player is told and nothing
 // is granted.
 TEST_F(UpgradeWindowTest, ResearchThePlayerCannotPayOffersAnAdvertisement) {
+    engine::LocalAds().SetReady(false);
     UpgradeView& row = Row(UpgradeType::Common, 1);
     EXPECT_TRUE(Shown(row.grayGO));
     ASSERT_TRUE(Shown(row.btnAD));
