@@ -80,7 +80,8 @@ void BM_BattleFrame(benchmark::State& state) {
     engine.reset();
     Singletons::Reset();
 }
-BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
+// Within the battle's time limit: 6000 frames after the first minute and a bit.
+BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 
 }  // namespace
 
