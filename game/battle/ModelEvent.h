@@ -5,8 +5,8 @@
 #include <vector>
 
 // An event of a battle or campaign model that its views subscribe to. A subscription belongs to
-// an owner and is removed by naming the owner; the handlers run on a copy of the list, so a
-// handler may subscribe or unsubscribe while the event runs.
+// an owner and is removed by naming the owner. The handlers run on a copy of the list: one added
+// or removed while the event runs takes effect from its next run.
 template <typename... A>
 class ModelEvent {
   public:
