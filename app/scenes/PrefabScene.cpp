@@ -347,6 +347,26 @@ Camera* AddViewCamera(const Vec3& look, const Vec2& angles, float size) {
     return camera;
 }
 
+// A window layout on a screen canvas over a dark backdrop; with `items` the level window's enemy
+// list gets a row of each kind.
+void BuildLayout(const std::string& path, bool items) {
+    std::string error;
+    auto canvas = Template::Parse(
+        "ViewerCanvas",
+        R"({"name": "UI", "components": [{"type": "Canvas"}, {"type": "RectTransform", "stretch": true}]})",
+        error);
+    AddViewCamera(Vec3(0.0f), Vec2(60, 0), 10);
+    if (!canvas) return;
+    Node* root = canvas->Instantiate(nullptr);
+    Node* layout = Spawn(path, root, Vec3(0.0f));
+    Node* list = layout && items ? layout->Find("Detail/Panel/EnemyList") : nullptr;
+    for (const char* icon : {"enemyPlane_1_3", "enemyBoat_1_3", "boss_1"}) {
+        Node* row = list ? Spawn("Prefab/UI/Enemy", list, Vec3(0.0f)) : nullptr;
+        if (auto* image = row ? row->Find("icon")->GetComponent<ui::Image>() : nullptr)
+            image->SetSprite(std::string("UI/enemyIcon/") + icon);
+    }
+}
+
 }  // namespace
 
 void BuildPrefabScene(const SceneOptions& options) {
@@ -356,6 +376,10 @@ void BuildPrefabScene(const SceneOptions& options) {
     sun->AddComponent<Light>();
 
     const std::string& path = options.prefab;
+    if (path.rfind("ui/", 0) == 0) {
+        BuildLayout(path, options.items);
+        return;
+    }
     bool world = path.find("Prefab/World/") == 0;
     bool plane = path == "Prefab/Item/plane";
     Node* root = Spawn(path, nullptr, Vec3(0.0f));
