@@ -73,7 +73,7 @@ DeckSetup ReadDeckSetup() {
     for (const auto& strip : world->landInfo.InfoList())
         if (strip->IsUnlocked())
             setup.strips.push_back(
-                {strip->curIndex, strip->lineIndex, strip->GetShowStep(), strip->efficiencyMul});
+                {strip->curIndex, strip->curIndex, strip->GetShowStep(), strip->efficiencyMul});
     for (const auto& flyway : world->runwayInfo.InfoList())
         if (flyway->IsUnlocked()) setup.flyways.push_back({flyway->curIndex, flyway->GetMul()});
     UpgradeLineMgr& lines = UpgradeLineMgr::Instance();

@@ -410,7 +410,9 @@ class Deck {
         worker.from = WorkerPos(worker);
         worker.to = to;
         worker.walkStart = now_;
-        float distance = std::max(0.0f, glm::length(to - worker.from) - kStopDistance);
+        // Walkers measure on the deck plane: heights do not count.
+        engine::Vec2 flat(to.x - worker.from.x, to.z - worker.from.z);
+        float distance = std::max(0.0f, glm::length(flat) - kStopDistance);
         worker.end = now_ + FramesFor(static_cast<double>(distance) / workerSpeed_);
     }
 

@@ -33,8 +33,9 @@ struct DeckLayout {
 struct DeckSetup {
     struct Strip {
         int index = 0;
-        int lineIndex = 1;  // global line number: the size of the planes' wants
-        int showStep = 1;   // planes of the strip on the deck at most
+        // The planes' line index (the strip's place in its world): the size of their wants.
+        int lineIndex = 0;
+        int showStep = 1;  // planes of the strip on the deck at most
         float efficiencyMul = 1;
     };
     struct Flyway {

@@ -13,7 +13,7 @@ namespace {
 const char* kUsage =
     "flightdeck-sim: plays the game headless and writes its progression as CSV\n"
     "  --mode fast|full     fast: the deck's timing model; full: the real agents at 60 Hz (fast)\n"
-    "  --strategy NAME      greedy or strips (greedy)\n"
+    "  --strategy NAME      greedy, strips or idle (greedy)\n"
     "  --hours H            simulated hours (24)\n"
     "  --seed N             the run's chance draws (1)\n"
     "  --no-ads             no advertisement: no prestige steps, no advertisement boosts\n"

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <map>
 
 #include "boot/GameStart.h"
@@ -249,12 +247,7 @@ class Run {
         while (now_ < until) {
             Frame(kFrame);
             now_ += kFrame;
-            if (++frame % 60 == 0) {
-                if (std::getenv("SIM_DEBUG") && frame % 600 == 0)
-                    std::fprintf(stderr, "t=%.0f model=%.6g shown=%.6g\n", now_, pace_.Income(),
-                                 WorldMgr::Instance().SecondIncome());
-                Decide();
-            }
+            if (++frame % 60 == 0) Decide();
             Settle("play");
             recorder_.At(now_);
         }

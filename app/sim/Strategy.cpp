@@ -19,6 +19,8 @@ namespace {
 struct Purchase {
     double cost;
     std::function<void()> buy;
+    // The first worker: what an idle deck needs besides its free lines.
+    bool firstHire = false;
 };
 
 void AddLineUnlock(std::vector<Purchase>& out, LineInfo& line) {
@@ -31,7 +33,7 @@ std::vector<Purchase> Purchases(StrategyKind kind) {
     WorldMgr& worlds = WorldMgr::Instance();
     WorldInfo* world = worlds.GetCurInfo();
     if (!world) return out;
-    bool all = kind == StrategyKind::Greedy;
+    bool all = kind != StrategyKind::StripsOnly;
     for (const auto& strip : world->landInfo.InfoList()) {
         LandStripInfo& line = *strip;
         if (line.State() == UnlockState::WaitUnlock) AddLineUnlock(out, line);
@@ -47,7 +49,9 @@ std::vector<Purchase> Purchases(StrategyKind kind) {
         for (UsingType type : {UsingType::Runway, UsingType::Worker})
             for (UpgradeLineInfo* line : UpgradeLineMgr::Instance().GetListByUsingType(type))
                 if (line->CheckUnlock() && !line->CheckLevelMax())
-                    out.push_back({line->GetCost(), [line] { line->Upgrade(); }});
+                    out.push_back({line->GetCost(), [line] { line->Upgrade(); },
+                                   line->refUpgrade.UpgradeLineType == UpgradeLineType::Hire &&
+                                       line->GetValue() < 1});
     }
     WorldInfo* next = worlds.GetWorldInfoFromID(worlds.GetUnlockMaxWorld() + 1);
     if (next && !next->IsUnlocked())
@@ -62,13 +66,23 @@ bool ParseStrategy(const std::string& name, StrategyKind& kind) {
         kind = StrategyKind::Greedy;
     else if (name == "strips")
         kind = StrategyKind::StripsOnly;
+    else if (name == "idle")
+        kind = StrategyKind::Idle;
     else
         return false;
     return true;
 }
 
 const char* StrategyName(StrategyKind kind) {
-    return kind == StrategyKind::Greedy ? "greedy" : "strips";
+    switch (kind) {
+        case StrategyKind::Greedy:
+            return "greedy";
+        case StrategyKind::StripsOnly:
+            return "strips";
+        case StrategyKind::Idle:
+            break;
+    }
+    return "idle";
 }
 
 double NextCost(StrategyKind kind) {
@@ -113,6 +127,12 @@ Choices Choose(StrategyKind kind, bool ads) {
             std::min_element(offers.begin(), offers.end(),
                              [](const Purchase& a, const Purchase& b) { return a.cost < b.cost; });
         if (cheapest == offers.end() || cheapest->cost > currency.Gold()) break;
+        if (kind == StrategyKind::Idle) {
+            cheapest = std::find_if(offers.begin(), offers.end(), [&](const Purchase& p) {
+                return (p.cost == 0 || p.firstHire) && p.cost <= currency.Gold();
+            });
+            if (cheapest == offers.end()) break;
+        }
         int before = worlds.GetUnlockMaxWorld();
         double gold = currency.Gold();
         cheapest->buy();

@@ -13,6 +13,8 @@ enum class StrategyKind {
     // Landing strips, their levels and the worlds only (with the first flyway): no escort ships,
     // further flyways or upgrade lines.
     StripsOnly,
+    // Only what is free (the first strip and flyway): the deck of a fresh game, left to run.
+    Idle,
 };
 
 bool ParseStrategy(const std::string& name, StrategyKind& kind);
