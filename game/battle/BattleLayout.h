@@ -6,15 +6,16 @@
 
 // Where things stand in a battle scene: the player's carrier with its take-off and return
 // routes, the enemies' formation slots, the submarine's and the bomb's starting points. The
-// fight's model moves everything on these positions; the battle scene is built to match them.
+// fight's model moves everything on these positions. A battle scene with points of its own
+// copies them in and builds the stage again (FightStage::Build).
 struct BattleLayout {
-    engine::Vec3 playerPoint{0, 0, -150};
+    engine::Vec3 playerPoint{40, 0, -150};
     // Take-off route of the player's planes, in order.
-    std::vector<engine::Vec3> playerTakeOff{{0, 6, -140}, {0, 14, -105}};
+    std::vector<engine::Vec3> playerTakeOff{{40, 6, -140}, {40, 14, -105}};
     // Return routes: 0 for a target at negative x, 1 otherwise; each ends on the deck.
     std::array<std::vector<engine::Vec3>, 2> playerBack{
-        std::vector<engine::Vec3>{{-90, 35, -40}, {-40, 18, -120}, {0, 6, -150}},
-        std::vector<engine::Vec3>{{90, 35, -40}, {40, 18, -120}, {0, 6, -150}}};
+        std::vector<engine::Vec3>{{-50, 35, -40}, {0, 18, -120}, {40, 6, -150}},
+        std::vector<engine::Vec3>{{130, 35, -40}, {80, 18, -120}, {40, 6, -150}}};
     // The carrier's own trigger: boss planes release their missile inside it. Routes bend well
     // short of their attack point, so the sphere reaches far out to meet them.
     float playerTriggerRadius = 220;
@@ -35,13 +36,18 @@ struct BattleLayout {
     std::vector<engine::Vec3> boatCannonOffsets{{-4, 5, -6}, {4, 5, -6}};
     // An enemy plane's fire point, from the plane's position.
     engine::Vec3 planeFireOffset{0, 0, -4};
-    engine::Vec3 submarinePoint{-70, 0, -260};
+    engine::Vec3 submarinePoint{-50, 0, -300};
     // The submarine surfaces moving along z to this depth.
     float submarineStopZ = 0;
     engine::Vec3 submarineShootOffset{0, 4, 6};
-    engine::Vec3 bombPoint{0, 160, 140};
+    engine::Vec3 bombPoint{-40, 260, 150};
+
+    // Slots authored for the level being fought (planes, then boats, then the boss); without
+    // them the enemies stand in the rows above.
+    std::vector<engine::Vec3> slots;
 
     engine::Vec3 Slot(int index) const {
+        if (index >= 0 && index < static_cast<int>(slots.size())) return slots[index];
         int column = index % SLOTS_PER_ROW;
         int row = index / SLOTS_PER_ROW;
         float x = (static_cast<float>(column) - (SLOTS_PER_ROW - 1) * 0.5f) * slotSpacingX;
