@@ -72,6 +72,14 @@ void AchievementWindow::ShowComplete(AchievementData& data) {
     if (list) list->RefreshCells();
 }
 
+AchievementView* AchievementWindow::ShownView(int index) const {
+    if (!list) return nullptr;
+    for (const auto& [row, shown] : list->ShownRows())
+        if (shown == index)
+            if (auto it = views_.find(row); it != views_.end()) return it->second.get();
+    return nullptr;
+}
+
 bool AchievementWindow::CompleteShown() const {
     return PopInOut::IsShown(completeGO);
 }
@@ -88,7 +96,7 @@ void AchievementWindow::ClearMsg() {
 
 void AchievementWindow::Buttons(bool listen) {
     ListenButtons(this, listen,
-                  {{btnClose, &AchievementWindow::OnClose}, {btnOK, &AchievementWindow::OnOK}});
+                  {{btnClose, &AchievementWindow::OnBtnClose}, {btnOK, &AchievementWindow::OnOK}});
 }
 
 // A departure while the window is open moves the counts on.
@@ -96,7 +104,7 @@ void AchievementWindow::Changed(const Args&) {
     if (list) list->RefreshCells();
 }
 
-void AchievementWindow::OnClose() {
+void AchievementWindow::OnBtnClose() {
     Util::PlayClick();
     CloseWindow();
 }

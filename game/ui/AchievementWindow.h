@@ -26,6 +26,8 @@ class AchievementWindow : public BaseWindowWrapper<AchievementWindow> {
     void ShowComplete(AchievementData& data);
     bool CompleteShown() const;
     const std::vector<AchievementData*>& DataList() const { return dataList; }
+    // The view showing the achievement at `index` of the list; nullptr while it is out of sight.
+    AchievementView* ShownView(int index) const;
 
   protected:
     void InitCtrl() override;
@@ -37,7 +39,7 @@ class AchievementWindow : public BaseWindowWrapper<AchievementWindow> {
     void Buttons(bool listen);
     void FillRow(engine::Node* row, int position);
     void Changed(const Args& args);
-    void OnClose();
+    void OnBtnClose();
     void OnOK();
 
     engine::Node* bgTrans = nullptr;

@@ -1,8 +1,7 @@
 #include "ui/CEOView.h"
 
-#include <charconv>
-
 #include "economy/ToolMgr.h"
+#include "engine/core/Culture.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -24,11 +23,10 @@ T* Control(engine::Node* row, const char* path) {
     return deck::FindComponent<T>(row, path, kOwner);
 }
 
-// The shortest decimal text that reads back as the same single-precision number.
-std::string Shortest(float value) {
-    char buffer[32];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc() ? std::string(buffer, end) : std::string("0");
+// Six significant digits at most: a level times a fraction in single precision ends in digits
+// such as "15.000001" that no player should read.
+std::string Shown(float value) {
+    return engine::culture::FormatGeneral(static_cast<double>(value), 6);
 }
 
 }  // namespace
@@ -47,7 +45,7 @@ CEOView::CEOView(engine::Node* row) : go(row) {
 std::string CEOView::SkillValue(const CEOInfo& info, const RefCEOSkill& skill) {
     float v = info.GetViewValue(skill);
     if (skill.CEOSkillType != CEOSkillType::AwayTime) v *= 100;
-    return (v >= 0 ? "+" : "") + Shortest(v);
+    return (v >= 0 ? "+" : "") + Shown(v);
 }
 
 void CEOView::SetData(CEOInfo* info) {

@@ -81,7 +81,8 @@ void CEOWindow::ClearMsg() {
 }
 
 void CEOWindow::Buttons(bool listen) {
-    ListenButtons(this, listen, {{btnClose, &CEOWindow::OnClose}, {btnHire, &CEOWindow::OnHire}});
+    ListenButtons(this, listen,
+                  {{btnClose, &CEOWindow::OnBtnClose}, {btnHire, &CEOWindow::OnHire}});
 }
 
 void CEOWindow::Changed(const Args&) {
@@ -106,7 +107,7 @@ void CEOWindow::OnHire() {
         if (ceo.InfoList()[i]->Lv != before[i]) deck::PopButton(viewList[i]->go);
 }
 
-void CEOWindow::OnClose() {
+void CEOWindow::OnBtnClose() {
     Util::PlayClick();
     CloseWindow();
 }

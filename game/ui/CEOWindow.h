@@ -30,7 +30,7 @@ class CEOWindow : public BaseWindowWrapper<CEOWindow> {
   private:
     void Buttons(bool listen);
     void OnHire();
-    void OnClose();
+    void OnBtnClose();
     void Changed(const Args& args);
     CEOView* ViewAt(size_t index);
 

@@ -92,7 +92,7 @@ void MissionWindow::ClearMsg() {
 }
 
 void MissionWindow::Buttons(bool listen) {
-    ListenButtons(this, listen, {{btnClose, &MissionWindow::OnClose}});
+    ListenButtons(this, listen, {{btnClose, &MissionWindow::OnBtnClose}});
 }
 
 void MissionWindow::Collect(MissionView& view) {
@@ -142,7 +142,7 @@ void MissionWindow::MissionValueChange(const Args&) {
     if (!animating_) RefreshRows();
 }
 
-void MissionWindow::OnClose() {
+void MissionWindow::OnBtnClose() {
     Util::PlayClick();
     CloseWindow();
 }

@@ -40,7 +40,7 @@ class MissionWindow : public BaseWindowWrapper<MissionWindow> {
     void MissionComplete(const Args& args);
     void MissionValueChange(const Args& args);
     void Slide(MissionView& view, float from, float to, bool out);
-    void OnClose();
+    void OnBtnClose();
 
     engine::Node* bgTrans = nullptr;
     engine::ui::Button* btnClose = nullptr;
