@@ -1,24 +1,14 @@
 #include "battle/MapView.h"
 
 #include <cmath>
-#include <string>
 
-#include "engine/core/Log.h"
 #include "engine/scene/Node.h"
+#include "scene/DeckNodes.h"
 
 namespace {
 
 engine::Node* Child(engine::Node* root, const char* path) {
-    engine::Node* node = root ? root->Find(path) : nullptr;
-    if (root && !node) engine::Log::Warning(std::string("MapView: the chart has no ") + path);
-    return node;
-}
-
-// Only child `index` of `holder` is shown.
-void ShowOnly(engine::Node* holder, int index) {
-    if (!holder) return;
-    for (int i = 0; i < holder->ChildCount(); ++i)
-        holder->Child(i)->SetActive(i == index);
+    return deck::FindChild(root, path, "MapView");
 }
 
 void MoveZ(engine::Node* node, float z) {
@@ -35,13 +25,13 @@ void MapView::SetScene(engine::Node* chart, int modelIndex, int worldIndex) {
     cameraPoint = Child(chart, "CameraPos");
     waterRoot = Child(chart, "WaterRoot");
     diamond = Child(chart, "Diamond");
-    ShowOnly(playerRoot, modelIndex - 1);
+    deck::ShowOnly(playerRoot, modelIndex - 1);
     RefreshCurMap(modelIndex);
     SetWater(modelIndex, worldIndex);
 }
 
 void MapView::RefreshCurMap(int modelIndex) {
-    ShowOnly(mapRoot, modelIndex - 1);
+    deck::ShowOnly(mapRoot, modelIndex - 1);
     curMap = mapRoot && modelIndex >= 1 && modelIndex <= mapRoot->ChildCount()
                  ? mapRoot->Child(modelIndex - 1)
                  : nullptr;
@@ -51,7 +41,7 @@ void MapView::SetWater(int modelIndex, int worldIndex) {
     waterDis = worldIndex == SPACE_WORLD ? SPACE_WATER_DIS : WATER_DIS;
     if (!waterRoot) return;
     for (int i = 0; i < waterRoot->ChildCount(); ++i)
-        ShowOnly(waterRoot->Child(i), modelIndex - 1);
+        deck::ShowOnly(waterRoot->Child(i), modelIndex - 1);
 }
 
 void MapView::RefreshBG(float z) {
