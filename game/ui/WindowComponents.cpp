@@ -7,6 +7,8 @@
 #include "ui/FlyRewardWindow.h"
 #include "ui/LangProxy.h"
 #include "ui/LanguageWindow.h"
+#include "ui/LevelInfoWindow.h"
+#include "ui/MapWindow.h"
 #include "ui/MissionWindow.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/NewPlaneWindow.h"
@@ -46,4 +48,6 @@ void RegisterWindowComponents() {
     RegisterWindowClass<AchievementWindow>();
     RegisterWindowClass<CEOWindow>();
     RegisterWindowClass<MissionWindow>();
+    RegisterWindowClass<MapWindow>();
+    RegisterWindowClass<LevelInfoWindow>();
 }
