@@ -7,9 +7,11 @@
 #include "battle/FightMgr.h"
 #include "battle/PointInfo.h"
 #include "economy/WorldMgr.h"
+#include "engine/anim/Animator.h"
 #include "engine/scene/Node.h"
 #include "scene/CameraMgr.h"
 #include "scene/DeckNodes.h"
+#include "shell/EventMgr.h"
 #include "shell/ObjectPool.h"
 #include "shell/Send.h"
 #include "shell/SendEnums.h"
@@ -142,6 +144,9 @@ void FightViewMgr::BindUnit(FightUnit& unit, const char* prefab, bool enemy) {
     engine::Node* colours = look && look->Find("model") ? look->Find("model") : look;
     if (enemy && colours && colours->Find("Color_0") && colorRank_ >= 0)
         deck::ShowOnly(colours, colorRank_);
+    // The death animation's end reaches the unit through the relay beside its animator.
+    if (auto* anim = item->GetComponentInChildren<engine::Animator>(true))
+        anim->GetNode().GetOrAddComponent<EventMgr>();
     unit.BindObject(item);
     unitObjects_.push_back(item);
 }
