@@ -1,6 +1,7 @@
 #include "engine/scene/Component.h"
 
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 
@@ -9,10 +10,10 @@ void Component::SetEnabled(bool enabled) {
     enabled_ = enabled;
     bool shouldBeLive = enabled_ && !destroyed_ && node_->ActiveInHierarchy();
     if (shouldBeLive && !live_) {
-        live_ = true;
+        node_->GetScene().SetLive(this, true);
         OnEnable();
     } else if (!shouldBeLive && live_) {
-        live_ = false;
+        node_->GetScene().SetLive(this, false);
         OnDisable();
     }
 }

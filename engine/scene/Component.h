@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 namespace engine {
 
@@ -15,6 +16,8 @@ struct ComponentKind {
 // Behaviour attached to a node. The scene calls the hooks: OnCreate when added, OnEnable and
 // OnDisable as the component and its node's hierarchy turn on and off, Start before the first
 // Update, Update and LateUpdate once per frame while active and enabled, OnDestroy when removed.
+// The frame loop only visits components whose class overrides Update or LateUpdate: the base
+// versions tell the scene they are empty, which is why an override cannot call them.
 class Component {
   public:
     virtual ~Component() = default;
@@ -36,8 +39,6 @@ class Component {
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
@@ -46,6 +47,11 @@ class Component {
   private:
     friend class Node;
     friend class Scene;
+    friend class PhaseList;
+
+    static constexpr std::uint8_t kUpdateHook = 1, kLateUpdateHook = 2;
+    virtual void Update() { hooks_ &= static_cast<std::uint8_t>(~kUpdateHook); }
+    virtual void LateUpdate() { hooks_ &= static_cast<std::uint8_t>(~kLateUpdateHook); }
 
     Node* node_ = nullptr;
     const ComponentKind* kind_ = nullptr;
@@ -54,6 +60,9 @@ class Component {
     bool started_ = false;
     bool destroyed_ = false;
     int registryIndex_ = -1;
+    std::uint64_t sequence_ = 0;  // when it was added to the scene, the frame loop's order
+    std::uint8_t hooks_ = kUpdateHook | kLateUpdateHook;  // not yet found to be the base's
+    std::uint8_t phases_ = 0;                             // the scene's phase lists it is in
 };
 
 }  // namespace engine

@@ -30,10 +30,10 @@ void Node::RefreshLive(bool parentActive) {
         Component* component = components_[i].get();
         bool shouldBeLive = active && component->enabled_ && !component->destroyed_;
         if (shouldBeLive && !component->live_) {
-            component->live_ = true;
+            scene_->SetLive(component, true);
             component->OnEnable();
         } else if (!shouldBeLive && component->live_) {
-            component->live_ = false;
+            scene_->SetLive(component, false);
             component->OnDisable();
         }
     }
@@ -238,7 +238,7 @@ void Node::AttachComponent(std::unique_ptr<Component> component) {
     raw->OnCreate();
     if (raw->destroyed_) return;
     if (raw->enabled_ && ActiveInHierarchy() && !raw->live_) {
-        raw->live_ = true;
+        scene_->SetLive(raw, true);
         raw->OnEnable();
     }
 }
@@ -248,7 +248,7 @@ void Node::RemoveComponent(Component* component) {
                            [component](const auto& owned) { return owned.get() == component; });
     if (it == components_.end() || component->destroyed_) return;
     if (component->live_) {
-        component->live_ = false;
+        scene_->SetLive(component, false);
         component->OnDisable();
     }
     component->destroyed_ = true;
