@@ -205,7 +205,8 @@ void Animator::Fire(const std::string& event) {
 void Animator::StepAll(float scaledSeconds, float unscaledSeconds) {
     // A copy: events may enable, disable or destroy animators. Those destroyed stay in memory
     // until the scene's next frame ends, so their flags can still be read.
-    std::vector<Animator*> animators = Registry();
+    static std::vector<Animator*> animators;
+    animators.assign(Registry().begin(), Registry().end());
     for (Animator* animator : animators)
         if (animator->registered_)
             animator->Advance((animator->unscaled ? unscaledSeconds : scaledSeconds) *

@@ -133,7 +133,8 @@ void ParticleSystem::NotifyStopped() {
 }
 
 void ParticleSystem::StepAll(float scaledSeconds, float unscaledSeconds) {
-    std::vector<ParticleSystem*> stopped;
+    static std::vector<ParticleSystem*> stopped;
+    stopped.clear();
     for (ParticleSystem* system : Registry())
         if (system->Advance(system->settings.unscaled ? unscaledSeconds : scaledSeconds))
             stopped.push_back(system);

@@ -32,7 +32,8 @@ void Renderer::RenderFrame() {
     SceneLight light = Light::Current();
     // Wrapped so that the waves keep full float precision in long sessions.
     auto time = static_cast<float>(std::fmod(Time::UnscaledTimeSinceStart(), 3600.0));
-    for (const Camera* camera : Camera::AllCameras())
+    cameras_.assign(Camera::AllCameras().begin(), Camera::AllCameras().end());
+    for (const Camera* camera : cameras_)
         DrawPass(*camera, light, time);
 
     lists_.clear();

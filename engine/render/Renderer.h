@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Camera;
+
 // What the last frame drew (or, with the null backend, would have drawn).
 struct RenderStats {
     int passes = 0;     // cameras drawn
@@ -42,7 +44,7 @@ class Renderer {
 
   private:
     void UploadChangedTextures();
-    void DrawPass(const class Camera& camera, const SceneLight& light, float time);
+    void DrawPass(const Camera& camera, const SceneLight& light, float time);
     void CountMeshes(const std::vector<MeshBatch>& batches);
     void DrawLists(const std::vector<const DrawList2D*>& lists);
 
@@ -50,6 +52,7 @@ class Renderer {
     RenderQueue queue_;
     PassBatches pass_;
     std::vector<const DrawList2D*> lists_;
+    std::vector<const Camera*> cameras_;
     std::unordered_map<int, unsigned> uploadedVersions_;
     unsigned textureGeneration_ = 0;
     RenderStats stats_;

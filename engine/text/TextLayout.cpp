@@ -26,9 +26,14 @@ bool IsThaiToneMark(char32_t c) {
 
 class Builder {
   public:
-    Builder(const TextStyle& style, Vec2 box, GlyphSource& glyphs)
-        : style_(style), box_(box), glyphs_(glyphs) {
+    Builder(const TextStyle& style, Vec2 box, GlyphSource& glyphs, std::vector<Item>& items,
+            TextLayoutResult& result)
+        : style_(style), box_(box), glyphs_(glyphs), items_(items), result_(result) {
         result_.fontSize = style.fontSize;
+        result_.glyphs.clear();
+        result_.lines.clear();
+        result_.size = Vec2(0.0f);
+        result_.overflowed = false;
     }
 
     void Paragraph(std::u32string_view text) {
@@ -50,7 +55,7 @@ class Builder {
         BreakLines();
     }
 
-    TextLayoutResult Finish() {
+    void Finish() {
         LineMetrics metrics = glyphs_.Metrics(style_.fontStyle);
         float glyphHeight = (metrics.ascent - metrics.descent) * style_.fontSize;
         float lineHeight = metrics.LineHeight() * style_.fontSize * style_.lineSpacing;
@@ -87,7 +92,6 @@ class Builder {
             widest = std::max(widest, line.width);
         }
         result_.size = Vec2(widest, blockHeight);
-        return std::move(result_);
     }
 
   private:
@@ -165,15 +169,23 @@ class Builder {
     TextStyle style_;
     Vec2 box_;
     GlyphSource& glyphs_;
-    std::vector<Item> items_;
-    TextLayoutResult result_;
+    std::vector<Item>& items_;
+    TextLayoutResult& result_;
 };
 
 }  // namespace
 
 TextLayoutResult LayoutText(std::u32string_view text, const TextStyle& style, Vec2 boxSize,
                             GlyphSource& glyphs) {
-    Builder builder(style, boxSize, glyphs);
+    TextLayoutResult result;
+    LayoutText(text, style, boxSize, glyphs, result);
+    return result;
+}
+
+void LayoutText(std::u32string_view text, const TextStyle& style, Vec2 boxSize, GlyphSource& glyphs,
+                TextLayoutResult& out) {
+    static std::vector<Item> items;  // a paragraph's characters, kept for the next layout
+    Builder builder(style, boxSize, glyphs, items, out);
     std::size_t start = 0;
     while (true) {
         std::size_t end = text.find(U'\n', start);
@@ -182,35 +194,42 @@ TextLayoutResult LayoutText(std::u32string_view text, const TextStyle& style, Ve
         if (end == std::u32string_view::npos) break;
         start = end + 1;
     }
-    return builder.Finish();
+    builder.Finish();
 }
 
 TextLayoutResult LayoutTextBestFit(std::u32string_view text, const TextStyle& style, Vec2 boxSize,
                                    float minSize, GlyphSource& glyphs) {
+    TextLayoutResult result;
+    LayoutTextBestFit(text, style, boxSize, minSize, glyphs, result);
+    return result;
+}
+
+void LayoutTextBestFit(std::u32string_view text, const TextStyle& style, Vec2 boxSize,
+                       float minSize, GlyphSource& glyphs, TextLayoutResult& out) {
     auto fits = [&](const TextLayoutResult& layout) {
         return !layout.overflowed && layout.size.y <= boxSize.y + kFitSlack &&
                (style.wrap || layout.size.x <= boxSize.x + kFitSlack);
     };
     TextStyle trial = style;
-    TextLayoutResult best = LayoutText(text, trial, boxSize, glyphs);
-    if (fits(best)) return best;
+    LayoutText(text, trial, boxSize, glyphs, out);
+    if (fits(out)) return;
     int low = std::max(1, static_cast<int>(std::ceil(minSize)));
     int high = static_cast<int>(std::floor(style.fontSize)) - 1;
     trial.fontSize = static_cast<float>(low);
-    best = LayoutText(text, trial, boxSize, glyphs);
-    if (!fits(best)) return best;
+    LayoutText(text, trial, boxSize, glyphs, out);
+    if (!fits(out)) return;
+    static TextLayoutResult attempt;  // kept for the next fit
     while (low < high) {
         int middle = (low + high + 1) / 2;
         trial.fontSize = static_cast<float>(middle);
-        TextLayoutResult layout = LayoutText(text, trial, boxSize, glyphs);
-        if (fits(layout)) {
+        LayoutText(text, trial, boxSize, glyphs, attempt);
+        if (fits(attempt)) {
             low = middle;
-            best = std::move(layout);
+            std::swap(out, attempt);
         } else {
             high = middle - 1;
         }
     }
-    return best;
 }
 
 }  // namespace engine

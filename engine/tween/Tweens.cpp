@@ -27,6 +27,7 @@ struct Record {
 
 struct State {
     std::vector<std::unique_ptr<Record>> records;  // in creation order
+    std::vector<std::unique_ptr<Record>> dead;     // being freed
     std::unordered_map<std::uint64_t, Record*> byId;
     std::uint64_t nextId = 1;
     bool stepping = false;
@@ -69,17 +70,25 @@ void JumpToEnd(Record& record) {
     record.action->Apply(1.0f);
 }
 
-// Drops dead records; their callbacks are destroyed after the list is consistent again.
+// Drops dead records; their callbacks are destroyed after the list is consistent again, one at
+// a time, so that what a callback's destruction does to tweens finds the lists in order.
 void Compact() {
     State& state = S();
-    std::vector<std::unique_ptr<Record>> dead;
-    auto keep = std::stable_partition(state.records.begin(), state.records.end(),
-                                      [](const auto& record) { return !record->dead; });
-    for (auto it = keep; it != state.records.end(); ++it) {
-        state.byId.erase((*it)->id);
-        dead.push_back(std::move(*it));
+    auto& records = state.records;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (records[i]->dead) {
+            state.byId.erase(records[i]->id);
+            state.dead.push_back(std::move(records[i]));
+        } else if (kept++ != i) {
+            records[kept - 1] = std::move(records[i]);
+        }
     }
-    state.records.erase(keep, state.records.end());
+    records.resize(kept);
+    while (!state.dead.empty()) {
+        std::unique_ptr<Record> record = std::move(state.dead.back());
+        state.dead.pop_back();
+    }
 }
 
 template <typename Visit>

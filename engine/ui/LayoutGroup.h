@@ -26,11 +26,15 @@ class LayoutGroup : public Component {
 
   protected:
     LayoutGroup() : Component(kKind) {}
-    static std::vector<RectTransform*> LaidOutChildren(const RectTransform& self);
+    // The children to place, in a buffer the group keeps from one layout to the next.
+    const std::vector<RectTransform*>& LaidOutChildren(const RectTransform& self);
     // Puts a child's top-left corner at `topLeft` (from the group's top-left, y down positive).
     static void Place(RectTransform& child, Vec2 topLeft, Vec2 childSize, Vec2 groupSize,
                       const RectTransform& self);
     static void FitAxis(RectTransform& self, int axis, float size);
+
+  private:
+    std::vector<RectTransform*> children_;
 };
 
 // A column (vertical) or a row (horizontal) of children separated by `spacing`.

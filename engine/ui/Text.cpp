@@ -29,8 +29,7 @@ Vec2 Text::PreferredSize(float maxWidth) {
 }
 
 Text::Key Text::MakeKey(const GraphicContext& context) const {
-    return Key{text_,
-               fontSize,
+    return Key{fontSize,
                lineSpacing,
                minFontSize,
                outlineWidth,
@@ -54,12 +53,13 @@ Text::Key Text::MakeKey(const GraphicContext& context) const {
 
 void Text::Rebuild(const GraphicContext& context) {
     quads_.clear();
-    std::u32string codepoints = DecodeUtf8(text_);
+    DecodeUtf8(text_, codepoints_);
     Vec2 box(context.rect.z, context.rect.w);
     TextStyle style = Style();
-    layout_ = bestFit
-                  ? LayoutTextBestFit(codepoints, style, box, minFontSize, FontLibrary::Instance())
-                  : LayoutText(codepoints, style, box, FontLibrary::Instance());
+    if (bestFit)
+        LayoutTextBestFit(codepoints_, style, box, minFontSize, FontLibrary::Instance(), layout_);
+    else
+        LayoutText(codepoints_, style, box, FontLibrary::Instance(), layout_);
 
     float size = layout_.fontSize;
     int pixelsPerEm = std::max(1, static_cast<int>(std::lround(size * context.pixelsPerUnit)));
@@ -94,13 +94,14 @@ void Text::Rebuild(const GraphicContext& context) {
 
 void Text::AddQuads(const GraphicContext& context, std::vector<UIQuad>& out) {
     Key key = MakeKey(context);
-    if (!key_ || !(*key_ == key)) {
+    if (!key_ || !(*key_ == key) || builtText_ != text_) {
         unsigned generation = GlyphCache::Instance().Generation();
         Rebuild(context);
         // The atlas filled up and started over while this text was rasterised: the glyphs placed
         // before that are gone, so place them again.
         if (GlyphCache::Instance().Generation() != generation) Rebuild(context);
         key_ = MakeKey(context);
+        builtText_ = text_;
     }
     Vec2 origin(context.rect.x, context.rect.y);
     for (UIQuad quad : quads_) {

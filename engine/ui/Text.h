@@ -45,8 +45,8 @@ class Text : public Graphic {
     bool SnapsToPixels() const override { return true; }
 
   private:
+    // Everything the quads depend on but the text, which is compared with builtText_.
     struct Key {
-        std::string text;
         float fontSize, lineSpacing, minFontSize, outlineWidth;
         FontStyle fontStyle;
         TextAnchor alignment;
@@ -65,6 +65,8 @@ class Text : public Graphic {
 
     std::string text_;
     std::optional<Key> key_;
+    std::string builtText_;  // the text the quads show
+    std::u32string codepoints_;
     TextLayoutResult layout_;
     std::vector<UIQuad> quads_;  // relative to the rectangle's bottom-left corner
 };

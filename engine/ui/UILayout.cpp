@@ -108,8 +108,9 @@ void UILayout::Run() {
         placed.layerBit = 1u << (canvas->GetNode().Layer() & 31);
         (placed.world ? world_ : overlay_).push_back(placed);
     }
-    std::stable_sort(overlay_.begin(), overlay_.end(), CanvasBefore);
-    std::stable_sort(world_.begin(), world_.end(), CanvasBefore);
+    // Canvases' orders are unique, so this is a stable order without a stable sort's buffer.
+    std::sort(overlay_.begin(), overlay_.end(), CanvasBefore);
+    std::sort(world_.begin(), world_.end(), CanvasBefore);
 
     const float scale = Canvas::ScreenScale();
     for (PlacedCanvas& placed : overlay_) {
