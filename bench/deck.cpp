@@ -15,7 +15,9 @@
 #include "boot/GameStart.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/UISystem.h"
 #include "scene/PlaneMgr.h"
 #include "scene/WorkerMgr.h"
 #include "shell/LocalSave.h"
@@ -109,6 +111,11 @@ void BM_DeckFrame(benchmark::State& state) {
     state.counters["workers"] = static_cast<double>(WorkerMgr::Instance().WorkerList().size());
     state.counters["live"] = static_cast<double>(engine->GetScene().LiveComponentCount());
     state.counters["all"] = static_cast<double>(CountComponents(engine->GetScene().Root()));
+    const engine::RenderStats& drawn = engine::Renderer::Current()->LastFrame();
+    state.counters["meshes"] = drawn.submitted;
+    state.counters["drawCalls"] = drawn.drawCalls;
+    state.counters["uiElements"] = engine::ui::UISystem::Instance().LastStats().elements;
+    state.counters["uiQuads"] = engine::ui::UISystem::Instance().LastStats().quads;
     engine.reset();
     Singletons::Reset();
 }

@@ -13,8 +13,9 @@ class Camera;
 
 // What the last frame drew (or, with the null backend, would have drawn).
 struct RenderStats {
-    int passes = 0;     // cameras drawn
-    int drawCalls = 0;  // mesh batches plus 2-D commands
+    int passes = 0;       // cameras drawn
+    int passesBuilt = 0;  // of those, built afresh rather than patched from the last frame
+    int drawCalls = 0;    // mesh batches plus 2-D commands
     int meshBatches = 0;
     int instances = 0;  // meshes drawn, over all passes
     long long triangles = 0;
@@ -50,7 +51,6 @@ class Renderer {
 
     std::unique_ptr<RenderBackend> backend_;
     RenderQueue queue_;
-    PassBatches pass_;
     std::vector<const DrawList2D*> lists_;
     std::vector<const Camera*> cameras_;
     std::unordered_map<int, unsigned> uploadedVersions_;

@@ -18,6 +18,12 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
+void Component::WatchNode(bool watch) {
+    if (watchesNode_ == watch) return;
+    watchesNode_ = watch;
+    node_->watchers_ += watch ? 1 : -1;
+}
+
 bool Component::IsActiveAndEnabled() const {
     return live_;
 }

@@ -43,6 +43,11 @@ class Component {
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
+    // While watching, OnNodeChanged runs whenever the node's world transform changes (it or an
+    // ancestor moved or changed parent) or its layer does. It runs in the middle of that change,
+    // so it only notes what to do later.
+    void WatchNode(bool watch);
+    virtual void OnNodeChanged() {}
 
   private:
     friend class Node;
@@ -59,6 +64,7 @@ class Component {
     bool live_ = false;  // OnEnable has run without a matching OnDisable
     bool started_ = false;
     bool destroyed_ = false;
+    bool watchesNode_ = false;
     int registryIndex_ = -1;
     std::uint64_t sequence_ = 0;  // when it was added to the scene, the frame loop's order
     std::uint8_t hooks_ = kUpdateHook | kLateUpdateHook;  // not yet found to be the base's

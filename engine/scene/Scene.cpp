@@ -29,8 +29,10 @@ Node* Scene::CreateNode(std::string name, Node* parent) {
     Node* owner = parent ? parent : root_.get();
     auto node = std::unique_ptr<Node>(new Node(*this, std::move(name)));
     node->parent_ = owner;
+    node->changeStamp_ = changeEpoch_;
     Node* raw = node.get();
     owner->children_.push_back(std::move(node));
+    owner->NoteChanged();
     return raw;
 }
 
@@ -46,6 +48,7 @@ void Scene::Register(Component* component) {
 
 void Scene::SetLive(Component* component, bool live) {
     component->live_ = live;
+    component->node_->NoteChanged();
     if (!live) {
         toStart_.Remove(component);
         toUpdate_.Remove(component);

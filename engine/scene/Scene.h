@@ -42,6 +42,10 @@ class Scene {
 
     int LiveComponentCount() const;
 
+    // Ends the current change epoch and returns it: changes from now on are stamped later
+    // (Node::ChangeStamp). A reader calls this once it has seen everything.
+    std::uint64_t NextChangeEpoch() { return changeEpoch_++; }
+
     // Between these calls components added to nodes wait: when the outermost batch ends, every
     // waiting component gets OnCreate (in the order added), then OnEnable where it is live.
     // Template instantiation uses this so that OnCreate sees the whole new tree.
@@ -65,6 +69,7 @@ class Scene {
     std::vector<Component*> registry_;
     bool registryHasHoles_ = false;
     std::uint64_t nextSequence_ = 0;
+    std::uint64_t changeEpoch_ = 1;
     PhaseList toStart_{1}, toUpdate_{2}, toLateUpdate_{4};
     std::vector<std::unique_ptr<Node>> graveyard_;
     std::vector<std::unique_ptr<Component>> removedComponents_;
