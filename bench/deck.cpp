@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UISystem.h"
 #include "scene/PlaneMgr.h"
 #include "scene/WorkerMgr.h"
@@ -98,10 +99,12 @@ void BM_DeckFrame(benchmark::State& state) {
     std::vector<double> frames;
     frames.reserve(1 << 20);
     long long before = allocations;
+    long long canvasesDrawn = 0;
     for (auto _ : state) {
         double start = ThreadMicroseconds();
         MeasuredFrame(*engine);
         if (frames.size() < frames.capacity()) frames.push_back(ThreadMicroseconds() - start);
+        canvasesDrawn += engine::ui::UISystem::Instance().LastStats().canvasesDrawn;
     }
     state.counters["allocs/frame"] =
         static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
@@ -116,6 +119,9 @@ void BM_DeckFrame(benchmark::State& state) {
     state.counters["drawCalls"] = drawn.drawCalls;
     state.counters["uiElements"] = engine::ui::UISystem::Instance().LastStats().elements;
     state.counters["uiQuads"] = engine::ui::UISystem::Instance().LastStats().quads;
+    state.counters["uiCanvases"] = static_cast<double>(engine::ui::Canvas::All().size());
+    state.counters["uiDrawn/frame"] =
+        static_cast<double>(canvasesDrawn) / static_cast<double>(state.iterations());
     engine.reset();
     Singletons::Reset();
 }

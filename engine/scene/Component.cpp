@@ -24,6 +24,10 @@ void Component::WatchNode(bool watch) {
     node_->watchers_ += watch ? 1 : -1;
 }
 
+void Component::NoteChanged() {
+    if (node_) node_->NoteChanged();
+}
+
 bool Component::IsActiveAndEnabled() const {
     return live_;
 }

@@ -7,8 +7,9 @@ class Node;
 class Scene;
 
 // A family of components that a per-frame pass picks out of a node's components by comparing
-// one pointer instead of casting: the family's base class hands its kind to Component and
-// declares it as `kKind`. The kind names the family's base, never a subclass.
+// one pointer instead of casting: the family's base class hands its kind to Component, declares
+// it as `kKind` and names itself `Family` (then Node::GetComponent of the base compares kinds
+// too). The kind names the family's base, never a subclass.
 struct ComponentKind {
     const char* name;
 };
@@ -29,6 +30,8 @@ class Component {
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
     bool IsDestroyed() const { return destroyed_; }
+    // Stamps the node as changed (Node::NoteChanged), once the component is on one.
+    void NoteChanged();
     // The family's kind; nullptr for a component of no family.
     const ComponentKind* Kind() const { return kind_; }
 

@@ -178,6 +178,7 @@ void Node::MarkWorldDirty() {
 }
 
 void Node::SetLocalPosition(const Vec3& position) {
+    if (localPosition_ == position) return;
     localPosition_ = position;
     worldDirty_ = false;
     NoteChanged();
@@ -185,6 +186,7 @@ void Node::SetLocalPosition(const Vec3& position) {
 }
 
 void Node::SetLocalRotation(const Quat& rotation) {
+    if (localRotation_ == rotation) return;
     localRotation_ = rotation;
     worldDirty_ = false;
     NoteChanged();
@@ -192,6 +194,7 @@ void Node::SetLocalRotation(const Quat& rotation) {
 }
 
 void Node::SetLocalScale(const Vec3& scale) {
+    if (localScale_ == scale) return;
     localScale_ = scale;
     worldDirty_ = false;
     NoteChanged();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -152,6 +153,14 @@ T* Node::AddComponent(Args&&... args) {
 
 template <typename T>
 T* Node::GetComponent() const {
+    if constexpr (requires { typename T::Family; }) {
+        if constexpr (std::is_same_v<typename T::Family, T>) {
+            for (const auto& component : components_)
+                if (!component->destroyed_ && component->Kind() == &T::kKind)
+                    return static_cast<T*>(component.get());
+            return nullptr;
+        }
+    }
     for (const auto& component : components_)
         if (!component->destroyed_)
             if (auto* typed = dynamic_cast<T*>(component.get())) return typed;

@@ -34,12 +34,13 @@ int UIDrawLists::Build(const UILayout& layout) {
                                              static_cast<float>(Screen::Height()), -1.0f, 1.0f);
     for (const auto* canvases : {&layout.Overlay(), &layout.World()}) {
         for (const PlacedCanvas& canvas : *canvases) {
+            if (!canvas.changed) continue;
             DrawList2D& list = canvas.canvas->List();
             list.Clear();
             list.depthTest = canvas.world;
             if (!canvas.world) list.projection = screenProjection;
-            for (std::size_t i = canvas.begin; i < canvas.end; ++i)
-                quads += Draw(layout.Graphics()[i], canvas);
+            for (const PlacedGraphic& placed : canvas.graphics)
+                quads += Draw(placed, canvas);
             batcher_.Flush(list, !canvas.world);
         }
     }
