@@ -38,6 +38,18 @@ CommandLine ParseCommandLine(int argc, char** argv) {
                 !engine::culture::TryParseInt(text.substr(x + 1), line.height) || line.width <= 0 ||
                 line.height <= 0)
                 line.error = "--size needs WIDTHxHEIGHT, not " + text;
+        } else if (arg == "--show") {
+            if (!value(line.showWindow)) break;
+        } else if (arg == "--language") {
+            if (!value(text)) break;
+            if (!engine::culture::TryParseInt(text, line.language) || line.language < 0)
+                line.error = "--language needs a language code, not " + text;
+        } else if (arg == "--clock-offset") {
+            if (!value(text)) break;
+            if (!engine::culture::TryParseInt64(text, line.clockOffset))
+                line.error = "--clock-offset needs whole seconds, not " + text;
+        } else if (arg == "--no-ads") {
+            line.noAds = true;
         } else if (arg == "--help" || arg == "-h") {
             line.help = true;
         } else {
@@ -51,5 +63,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
 const char* Usage() {
     return "usage: flightdeck [--size WxH] [--frames N] [--screenshot FILE.png] [--save-dir DIR] "
            "[--assets DIR]\n"
-           "       flightdeck --headless --frames N [--save-dir DIR] [--assets DIR]\n";
+           "                  [--show WINDOW] [--language CODE] [--clock-offset SECONDS] "
+           "[--no-ads]\n"
+           "       flightdeck --headless --frames N [--save-dir DIR] [--assets DIR]\n"
+           "                  [--clock-offset SECONDS] [--no-ads]\n";
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 // What the command line asks of a run.
@@ -9,6 +10,14 @@ struct CommandLine {
     std::string saveDir;
     std::string assetsDir;
     int width = 0, height = 0;  // desktop window size; 0 keeps the default
+    // Shown once the game has started, for screenshots of windows: a window name, in a language
+    // code (-1 keeps the game's).
+    std::string showWindow;
+    int language = -1;
+    // The wall clock the game sees, moved by this many seconds (either way) from the start.
+    std::int64_t clockOffset = 0;
+    // No rewarded advertisement is ever ready.
+    bool noAds = false;
     bool help = false;
     std::string error;  // non-empty when the line could not be read
 };

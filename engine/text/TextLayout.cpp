@@ -197,39 +197,71 @@ void LayoutText(std::u32string_view text, const TextStyle& style, Vec2 boxSize, 
     builder.Finish();
 }
 
-TextLayoutResult LayoutTextBestFit(std::u32string_view text, const TextStyle& style, Vec2 boxSize,
-                                   float minSize, GlyphSource& glyphs) {
-    TextLayoutResult result;
-    LayoutTextBestFit(text, style, boxSize, minSize, glyphs, result);
-    return result;
+namespace {
+
+bool Fits(const TextLayoutResult& layout, const TextStyle& style, Vec2 boxSize) {
+    return !layout.overflowed && layout.size.y <= boxSize.y + kFitSlack &&
+           (style.wrap || layout.size.x <= boxSize.x + kFitSlack);
 }
 
-void LayoutTextBestFit(std::u32string_view text, const TextStyle& style, Vec2 boxSize,
-                       float minSize, GlyphSource& glyphs, TextLayoutResult& out) {
-    auto fits = [&](const TextLayoutResult& layout) {
-        return !layout.overflowed && layout.size.y <= boxSize.y + kFitSlack &&
-               (style.wrap || layout.size.x <= boxSize.x + kFitSlack);
-    };
+// Into `out`: the layout at the largest whole size in [minSize, style.fontSize] that fits; the
+// one at the smallest size when none does.
+void LargestFitting(std::u32string_view text, const TextStyle& style, Vec2 boxSize, float minSize,
+                    GlyphSource& glyphs, TextLayoutResult& out) {
     TextStyle trial = style;
     LayoutText(text, trial, boxSize, glyphs, out);
-    if (fits(out)) return;
+    if (Fits(out, style, boxSize)) return;
     int low = std::max(1, static_cast<int>(std::ceil(minSize)));
     int high = static_cast<int>(std::floor(style.fontSize)) - 1;
+    if (high < low) return;
     trial.fontSize = static_cast<float>(low);
     LayoutText(text, trial, boxSize, glyphs, out);
-    if (!fits(out)) return;
+    if (!Fits(out, style, boxSize)) return;
     static TextLayoutResult attempt;  // kept for the next fit
     while (low < high) {
         int middle = (low + high + 1) / 2;
         trial.fontSize = static_cast<float>(middle);
         LayoutText(text, trial, boxSize, glyphs, attempt);
-        if (fits(attempt)) {
+        if (Fits(attempt, style, boxSize)) {
             low = middle;
             std::swap(out, attempt);
         } else {
             high = middle - 1;
         }
     }
+}
+
+}  // namespace
+
+TextLayoutResult LayoutTextBestFit(std::u32string_view text, const TextStyle& style, Vec2 boxSize,
+                                   float minSize, GlyphSource& glyphs) {
+    TextLayoutResult result;
+    LargestFitting(text, style, boxSize, minSize, glyphs, result);
+    return result;
+}
+
+void LayoutTextBestFit(std::u32string_view text, const TextStyle& style, Vec2 boxSize,
+                       float minSize, GlyphSource& glyphs, TextLayoutResult& out) {
+    LargestFitting(text, style, boxSize, minSize, glyphs, out);
+}
+
+TextLayoutResult LayoutTextShrinkThenWrap(std::u32string_view text, const TextStyle& style,
+                                          Vec2 boxSize, float minScale, GlyphSource& glyphs) {
+    TextLayoutResult result;
+    LayoutTextShrinkThenWrap(text, style, boxSize, minScale, glyphs, result);
+    return result;
+}
+
+void LayoutTextShrinkThenWrap(std::u32string_view text, const TextStyle& style, Vec2 boxSize,
+                              float minScale, GlyphSource& glyphs, TextLayoutResult& out) {
+    TextStyle oneLine = style;
+    oneLine.wrap = false;
+    float minSize = std::max(1.0f, style.fontSize * std::clamp(minScale, 0.0f, 1.0f));
+    LargestFitting(text, oneLine, boxSize, minSize, glyphs, out);
+    if (Fits(out, oneLine, boxSize) || !style.wrap) return;
+    TextStyle wrapped = style;
+    wrapped.fontSize = out.fontSize;
+    LayoutText(text, wrapped, boxSize, glyphs, out);
 }
 
 }  // namespace engine

@@ -63,10 +63,13 @@ class RectTransform : public Component, public WatchedFields {
     }
 
   protected:
-    // Watched from creation on: a rectangle takes part in the layout even when disabled.
-    void OnCreate() override {
-        Sync();
-        StartWatching(*this);
+    void OnCreate() override { Sync(); }
+    // Watched while its node is active. A rectangle takes part in the layout even when it is
+    // disabled, so turning it off leaves it watched; a node turned on stamps itself, which lays
+    // its canvas out afresh whatever changed while it was off.
+    void OnEnable() override { StartWatching(*this); }
+    void OnDisable() override {
+        if (Enabled()) StopWatching();
     }
     void OnDestroy() override { StopWatching(); }
 

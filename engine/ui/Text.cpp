@@ -32,12 +32,14 @@ Text::Key Text::MakeKey(const GraphicContext& context) const {
     return Key{fontSize,
                lineSpacing,
                minFontSize,
+               minShrink,
                outlineWidth,
                fontStyle,
                alignment,
                wrap,
                truncate,
                bestFit,
+               shrinkToFit,
                outline,
                shadow,
                region,
@@ -51,15 +53,27 @@ Text::Key Text::MakeKey(const GraphicContext& context) const {
                GlyphCache::Instance().Generation()};
 }
 
+TextLayoutResult Text::LayoutIn(Vec2 box) const {
+    std::u32string codepoints = DecodeUtf8(text_);
+    TextStyle style = Style();
+    FontLibrary& fonts = FontLibrary::Instance();
+    if (shrinkToFit) return LayoutTextShrinkThenWrap(codepoints, style, box, minShrink, fonts);
+    if (bestFit) return LayoutTextBestFit(codepoints, style, box, minFontSize, fonts);
+    return LayoutText(codepoints, style, box, fonts);
+}
+
 void Text::Rebuild(const GraphicContext& context) {
     quads_.clear();
     DecodeUtf8(text_, codepoints_);
     Vec2 box(context.rect.z, context.rect.w);
     TextStyle style = Style();
-    if (bestFit)
-        LayoutTextBestFit(codepoints_, style, box, minFontSize, FontLibrary::Instance(), layout_);
+    FontLibrary& fonts = FontLibrary::Instance();
+    if (shrinkToFit)
+        LayoutTextShrinkThenWrap(codepoints_, style, box, minShrink, fonts, layout_);
+    else if (bestFit)
+        LayoutTextBestFit(codepoints_, style, box, minFontSize, fonts, layout_);
     else
-        LayoutText(codepoints_, style, box, FontLibrary::Instance(), layout_);
+        LayoutText(codepoints_, style, box, fonts, layout_);
 
     float size = layout_.fontSize;
     int pixelsPerEm = std::max(1, static_cast<int>(std::lround(size * context.pixelsPerUnit)));

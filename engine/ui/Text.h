@@ -22,6 +22,10 @@ class Text : public Graphic {
     // Shrinks the font (down to minFontSize) until the text fits the rectangle.
     bool bestFit = false;
     float minFontSize = 10.0f;
+    // Too wide for the rectangle, the text first shrinks on one line down to minShrink of its
+    // font size, then wraps at that size (when `wrap`). Takes the place of bestFit.
+    bool shrinkToFit = false;
+    float minShrink = 0.8f;
     // Which forms of shared Chinese, Japanese and Korean characters to prefer; the font
     // library's default when unset.
     std::optional<CjkRegion> region;
@@ -44,6 +48,8 @@ class Text : public Graphic {
     Vec2 PreferredSize(float maxWidth = 1e9f);
     // The layout of the last drawn frame (lines, glyphs, the font size best fit chose).
     const TextLayoutResult& LastLayout() const { return layout_; }
+    // The layout the text gets in a rectangle of `box` units, fitting as it does when drawn.
+    TextLayoutResult LayoutIn(Vec2 box) const;
 
     void AddQuads(const GraphicContext& context, std::vector<UIQuad>& out) override;
     bool SnapsToPixels() const override { return true; }
@@ -52,18 +58,18 @@ class Text : public Graphic {
         bool graphic = Graphic::Look();
         bool text = Changed(
             seen_, std::make_tuple(fontSize, fontStyle, alignment, wrap, truncate, lineSpacing,
-                                   bestFit, minFontSize, region, outline, outlineColor,
-                                   outlineWidth, shadow, shadowColor, shadowOffset));
+                                   bestFit, minFontSize, shrinkToFit, minShrink, region, outline,
+                                   outlineColor, outlineWidth, shadow, shadowColor, shadowOffset));
         return graphic || text;
     }
 
   private:
     // Everything the quads depend on but the text, which is compared with builtText_.
     struct Key {
-        float fontSize, lineSpacing, minFontSize, outlineWidth;
+        float fontSize, lineSpacing, minFontSize, minShrink, outlineWidth;
         FontStyle fontStyle;
         TextAnchor alignment;
-        bool wrap, truncate, bestFit, outline, shadow;
+        bool wrap, truncate, bestFit, shrinkToFit, outline, shadow;
         std::optional<CjkRegion> region;
         Vec4 color, outlineColor, shadowColor;
         Vec2 shadowOffset, rectSize;
@@ -82,7 +88,7 @@ class Text : public Graphic {
     std::u32string codepoints_;
     TextLayoutResult layout_;
     std::vector<UIQuad> quads_;  // relative to the rectangle's bottom-left corner
-    std::tuple<float, FontStyle, TextAnchor, bool, bool, float, bool, float,
+    std::tuple<float, FontStyle, TextAnchor, bool, bool, float, bool, float, bool, float,
                std::optional<CjkRegion>, bool, Vec4, float, bool, Vec4, Vec2>
         seen_;
 };
