@@ -51,8 +51,7 @@ void KeptMeshes::Tidy() {
     auto before = [](std::uint32_t a, std::uint32_t b) {
         return slots_[a].item.DrawsBefore(slots_[b].item);
     };
-    if (holes_)
-        std::erase_if(order_, [](std::uint32_t slot) { return !slots_[slot].live; });
+    if (holes_) std::erase_if(order_, [](std::uint32_t slot) { return !slots_[slot].live; });
     for (std::uint32_t slot : pending_)
         slots_[slot].place = Place::Ordered;
     if (reorder_) {

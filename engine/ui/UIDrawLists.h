@@ -22,7 +22,8 @@ class UIDrawLists {
     void Clear();
 
   private:
-    int Draw(const PlacedGraphic& placed, const PlacedCanvas& canvas);
+    // Through the batcher, or straight into `direct` when it is given.
+    int Draw(const PlacedGraphic& placed, const PlacedCanvas& canvas, DrawList2D* direct);
 
     UIBatcher batcher_;
     std::vector<UIQuad> scratch_;
