@@ -7,6 +7,7 @@
 #include "ui/FlyRewardWindow.h"
 #include "ui/LangProxy.h"
 #include "ui/LanguageWindow.h"
+#include "ui/LoadingWindow.h"
 #include "ui/MissionWindow.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/NewPlaneWindow.h"
@@ -32,6 +33,7 @@ void RegisterWindowComponents() {
     RegisterWindowClass<ChangePlaneWindow>();
     RegisterWindowClass<FlyRewardWindow>();
     RegisterWindowClass<LanguageWindow>();
+    RegisterWindowClass<LoadingWindow>();
     RegisterWindowClass<MsgTipWindow>();
     RegisterWindowClass<NewPlaneWindow>();
     RegisterWindowClass<OfflineWindow>();

@@ -61,7 +61,7 @@ TEST_F(LaunchTest, TheFirstFrameStartsTheGameInBattleWithItsWindows) {
     EXPECT_TRUE(launch->IsStarted());
     EXPECT_EQ(counter.startBattle, 1);
     // The guide runs on a first start, once its steps exist.
-    std::vector<std::string> missing = {"LoadingWindow"};
+    std::vector<std::string> missing;
     if (GuideMgr::kGuideBuilt) missing.push_back("GuideWindow");
     EXPECT_EQ(MissingWindows(log), missing);
     EXPECT_EQ(WindowMgr::Instance().OpenList(),
@@ -75,7 +75,7 @@ TEST_F(LaunchTest, WithoutTheGuideOnlyThePlayWindowsOpen) {
     GuideMgr::Instance().SetIsGuide(false);
     engine::LogCapture log;
     Start();
-    EXPECT_EQ(MissingWindows(log), std::vector<std::string>{"LoadingWindow"});
+    EXPECT_TRUE(MissingWindows(log).empty());
     EXPECT_EQ(WindowMgr::Instance().OpenList(),
               (std::vector<std::string>{"BattleWindow", "TopDataWindow"}));
 }
