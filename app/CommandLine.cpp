@@ -38,6 +38,10 @@ CommandLine ParseCommandLine(int argc, char** argv) {
                 !engine::culture::TryParseInt(text.substr(x + 1), line.height) || line.width <= 0 ||
                 line.height <= 0)
                 line.error = "--size needs WIDTHxHEIGHT, not " + text;
+        } else if (arg == "--autoplay") {
+            line.autoplay = true;
+        } else if (arg == "--report") {
+            if (!value(line.report)) break;
         } else if (arg == "--help" || arg == "-h") {
             line.help = true;
         } else {
@@ -50,6 +54,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
 
 const char* Usage() {
     return "usage: flightdeck [--size WxH] [--frames N] [--screenshot FILE.png] [--save-dir DIR] "
-           "[--assets DIR]\n"
-           "       flightdeck --headless --frames N [--save-dir DIR] [--assets DIR]\n";
+           "[--assets DIR] [--autoplay] [--report FILE.json]\n"
+           "       flightdeck --headless --frames N [--save-dir DIR] [--assets DIR] [--autoplay] "
+           "[--report FILE.json]\n";
 }

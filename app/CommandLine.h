@@ -9,6 +9,8 @@ struct CommandLine {
     std::string saveDir;
     std::string assetsDir;
     int width = 0, height = 0;  // desktop window size; 0 keeps the default
+    bool autoplay = false;      // the scripted player plays
+    std::string report;         // JSON summary written at exit
     bool help = false;
     std::string error;  // non-empty when the line could not be read
 };
