@@ -77,8 +77,7 @@ void AutoPlayer::Choose() {
             return;
         }
         hand_.Reach(offer_->button);
-        if (hand_.Step() == PlayerHand::Result::Unreachable)
-            Miss("its button cannot be seen");
+        if (hand_.Step() == PlayerHand::Result::Unreachable) Miss("its button cannot be seen");
         return;
     }
 }

@@ -75,12 +75,14 @@ void AddStrips(std::vector<Ranked>& out, WorldInfo& world) {
         if (!line.IsUnlocked()) continue;
         if (line.CheckCanUpgrade()) {
             int level = line.Level();
-            Offer offer = Make("upgrade strip",
-                               Named(line.worldIndex, "upgrade strip", index) + " to level " +
-                                   std::to_string(level + 1),
-                               line.GetUpgradeCost(),
-                               [&line, level] { return line.Level() > level; });
-            offer.button = [view] { return ChildOf(view(), "landingStrip/productLineUI/btnUpgrade"); };
+            Offer offer =
+                Make("upgrade strip",
+                     Named(line.worldIndex, "upgrade strip", index) + " to level " +
+                         std::to_string(level + 1),
+                     line.GetUpgradeCost(), [&line, level] { return line.Level() > level; });
+            offer.button = [view] {
+                return ChildOf(view(), "landingStrip/productLineUI/btnUpgrade");
+            };
             out.push_back({Rank::Purchase, std::move(offer)});
         } else if (line.Level() >= LineInfo::MAX_LEVEL && !line.CheckPrestigeMax()) {
             int step = line.PrestigeLv();

@@ -91,9 +91,8 @@ bool PlayerHand::OnButton(const engine::Node& button, Vec2 point) const {
 
 bool PlayerHand::CameraSettled() {
     CameraMgr& cameras = CameraMgr::Instance();
-    return !cameras.m_cameraMain ||
-           glm::distance(cameras.m_cameraMain->GetNode().Position(), cameras.targetPos) <
-               kSettledDistance;
+    return !cameras.m_cameraMain || glm::distance(cameras.m_cameraMain->GetNode().Position(),
+                                                  cameras.targetPos) < kSettledDistance;
 }
 
 PlayerHand::Result PlayerHand::Step() {
@@ -110,7 +109,8 @@ PlayerHand::Result PlayerHand::Step() {
             frames_ = 0;
             return Result::Busy;
         case Stage::Drag:
-            Input::FeedMouseMove(from_ + (to_ - from_) * (static_cast<float>(frames_) / kDragFrames));
+            Input::FeedMouseMove(from_ +
+                                 (to_ - from_) * (static_cast<float>(frames_) / kDragFrames));
             if (frames_ >= kDragFrames) stage_ = Stage::Release;
             return Result::Busy;
         case Stage::Release:

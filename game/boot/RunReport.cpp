@@ -82,9 +82,12 @@ json Player(const AutoPlayer& player) {
     for (size_t i = purchases.size() > kListedPurchases ? purchases.size() - kListedPurchases : 0;
          i < purchases.size(); ++i)
         last.push_back(Purchase(purchases[i]));
-    return {{"purchases", purchases.size()}, {"spent", JsonNumber(spent)},
-            {"missed", player.MissedOffers()}, {"byKind", byKind},
-            {"first", first},                  {"last", last}};
+    return {{"purchases", purchases.size()},
+            {"spent", JsonNumber(spent)},
+            {"missed", player.MissedOffers()},
+            {"byKind", byKind},
+            {"first", first},
+            {"last", last}};
 }
 
 }  // namespace
