@@ -31,7 +31,7 @@ def not_finite(value, path="report"):
 
 
 def differences(a, b, path="saved"):
-    """Where two saved-figure trees differ (numbers within 15 significant digits are equal)."""
+    """Where two saved-figure trees differ (the reports round balances as the save does)."""
     if isinstance(a, dict) and isinstance(b, dict):
         for key in sorted(set(a) | set(b)):
             if key not in a or key not in b:
@@ -43,9 +43,6 @@ def differences(a, b, path="saved"):
             yield "%s: %d against %d entries" % (path, len(a), len(b))
         for index, (x, y) in enumerate(zip(a, b)):
             yield from differences(x, y, "%s[%d]" % (path, index))
-    elif isinstance(a, (int, float)) and isinstance(b, (int, float)):
-        if not math.isclose(a, b, rel_tol=1e-14, abs_tol=1e-9):
-            yield "%s: %r against %r" % (path, a, b)
     elif a != b:
         yield "%s: %r against %r" % (path, a, b)
 

@@ -8,6 +8,7 @@
 #include "economy/CurrencyMgr.h"
 #include "economy/UpgradeLineMgr.h"
 #include "economy/WorldMgr.h"
+#include "engine/core/Culture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
@@ -35,6 +36,14 @@ constexpr LayoutLine kLayoutLines[] = {
      "\xE8\xB5\x84\xE6\xBA\x90\xEF\xBC\x81"},                                     // 资源！
     {"open window fail window is null ", ""},
 };
+
+// A balance as the save keeps it: 15 significant digits.
+json SavedNumber(double value) {
+    double kept = value;
+    if (std::isfinite(value))
+        engine::culture::TryParseDouble(engine::culture::FormatGeneral(value), kept);
+    return JsonNumber(kept);
+}
 
 json Line(const LineInfo& line) {
     return {{"state", EnumName(line.State())},
@@ -157,8 +166,8 @@ json RunReport::SavedFigures() {
                             {"ships", LinesOf(world->frigateInfo)},
                             {"upgradeLines", UpgradeLines(index)}});
     }
-    return {{"gold", JsonNumber(CurrencyMgr::Instance().Gold())},
-            {"diamonds", JsonNumber(CurrencyMgr::Instance().Diamond())},
+    return {{"gold", SavedNumber(CurrencyMgr::Instance().Gold())},
+            {"diamonds", SavedNumber(CurrencyMgr::Instance().Diamond())},
             {"world", worlds.CurWorldID()},
             {"maxUnlockedWorld", worlds.MaxUnlockWorldID()},
             {"worlds", perWorld}};

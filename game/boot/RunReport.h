@@ -24,9 +24,9 @@ class RunReport {
     // Everything: time, balances, worlds and their lines, income, departures, pools, log lines
     // and, with a player, its purchases.
     nlohmann::json Summary(const AutoPlayer* player) const;
-    // Only what a save keeps: balances, the current and highest world, and the state, level and
-    // prestige step of every line of every unlocked world with its upgrade lines. A restart from
-    // the save gives the same figures.
+    // Only what a save keeps, as it keeps it: balances (to 15 significant digits), the current
+    // and highest world, and the state, level and prestige step of every line of every unlocked
+    // world with its upgrade lines. A restart from the save gives the same figures.
     static nlohmann::json SavedFigures();
     // Per pooled object name: instances in use and idle.
     static nlohmann::json Pools();

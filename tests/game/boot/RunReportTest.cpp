@@ -23,8 +23,9 @@ TEST_F(RunReportTest, CountsLogLinesAndListsMissingLayoutsApart) {
     engine::Log::Warning("a warning");
     engine::Log::Error("a real error");
     engine::Log::Error("Failed UIPrb_Local from ui/Win_NoSuchWindow");
-    engine::Log::Error("\xE6\x97\xA0\xE6\xB3\x95\xE8\x8E\xB7\xE5\xBE\x97\xE7\xAA\x97\xE5\x8F\xA3"
-                       "NoSuchWindow\xE8\xB5\x84\xE6\xBA\x90\xEF\xBC\x81");
+    engine::Log::Error(
+        "\xE6\x97\xA0\xE6\xB3\x95\xE8\x8E\xB7\xE5\xBE\x97\xE7\xAA\x97\xE5\x8F\xA3"
+        "NoSuchWindow\xE8\xB5\x84\xE6\xBA\x90\xEF\xBC\x81");
     engine::Log::Error("open window fail window is null NoSuchWindow");
     // The deck's test assets have this window's layout: a failure to open it is a fault.
     engine::Log::Error("open window fail window is null MsgTipWindow");

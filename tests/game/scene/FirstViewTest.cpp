@@ -46,9 +46,9 @@ class FirstViewTest : public DeckFixture {
         const auto* rect = node.GetComponent<engine::ui::RectTransform>();
         if (!rect) return false;
         engine::Vec4 local = rect->LocalRect();
-        for (Vec2 corner : {Vec2(local.x, local.y), Vec2(local.x + local.z, local.y),
-                            Vec2(local.x, local.y + local.w),
-                            Vec2(local.x + local.z, local.y + local.w)}) {
+        for (Vec2 corner :
+             {Vec2(local.x, local.y), Vec2(local.x + local.z, local.y),
+              Vec2(local.x, local.y + local.w), Vec2(local.x + local.z, local.y + local.w)}) {
             Vec2 screen(0.0f);
             if (!engine::ui::UIPointer::LocalToScreen(*rect, corner, screen)) return false;
             corners.push_back(screen);
@@ -122,9 +122,9 @@ TEST_F(FirstViewTest, TheDragLimitsReachTheWholeDeckAndEveryButton) {
     BuyEverything();
     // The corners of the deck's rim, from the stern round the bow.
     std::vector<std::pair<std::string, Vec3>> places;
-    for (Vec2 corner : {Vec2(-70, -84), Vec2(24, -84), Vec2(32, -76), Vec2(32, 56), Vec2(20, 98),
-                        Vec2(4, 116), Vec2(-30, 116), Vec2(-44, 104), Vec2(-74, 60),
-                        Vec2(-74, -78)})
+    for (Vec2 corner :
+         {Vec2(-70, -84), Vec2(24, -84), Vec2(32, -76), Vec2(32, 56), Vec2(20, 98), Vec2(4, 116),
+          Vec2(-30, 116), Vec2(-44, 104), Vec2(-74, 60), Vec2(-74, -78)})
         places.push_back({"deck corner", Vec3(corner.x, 0, corner.y)});
     for (int i = 0; i < LandView::STRIP_COUNT; ++i) {
         engine::Node* item = StripView(i)->ItemGO();
