@@ -42,6 +42,16 @@ CommandLine ParseCommandLine(int argc, char** argv) {
             line.autoplay = true;
         } else if (arg == "--report") {
             if (!value(line.report)) break;
+        } else if (arg == "--shot-before") {
+            if (!value(line.shotBefore)) break;
+        } else if (arg == "--shot-after") {
+            if (!value(line.shotAfter)) break;
+        } else if (arg == "--probes") {
+            if (!value(line.probes)) break;
+        } else if (arg == "--busy") {
+            line.busy = true;
+        } else if (arg == "--figures") {
+            line.figures = true;
         } else if (arg == "--help" || arg == "-h") {
             line.help = true;
         } else {
@@ -55,6 +65,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
 const char* Usage() {
     return "usage: flightdeck [--size WxH] [--frames N] [--screenshot FILE.png] [--save-dir DIR] "
            "[--assets DIR] [--autoplay] [--report FILE.json]\n"
+           "                  [--shot-before FILE.png --shot-after FILE.png --probes FILE [--busy]]"
+           " [--figures]\n"
            "       flightdeck --headless --frames N [--save-dir DIR] [--assets DIR] [--autoplay] "
            "[--report FILE.json]\n";
 }

@@ -11,6 +11,11 @@ struct CommandLine {
     int width = 0, height = 0;  // desktop window size; 0 keeps the default
     bool autoplay = false;      // the scripted player plays
     std::string report;         // JSON summary written at exit
+    // Window screenshot tests (ShotCheck): the shots before and after the test's input, the
+    // probes' files (PROBES.before.json, PROBES.after.json); the game waits for a busy deck.
+    std::string shotBefore, shotAfter, probes;
+    bool busy = false;
+    bool figures = false;  // window: frame figures on the standard output at exit
     bool help = false;
     std::string error;  // non-empty when the line could not be read
 };

@@ -29,6 +29,9 @@ class PlayerHand {
     // Where a button's middle lies on the screen in pixels, origin bottom left; false when it
     // cannot be seen.
     static bool ScreenPointOf(const engine::Node& button, engine::Vec2& screen);
+    // The screen rectangle (pixels, origin bottom left: left, bottom, right, top) round a
+    // button's four corners as last laid out; false when a corner cannot be seen.
+    static bool ScreenRectOf(const engine::Node& button, engine::Vec4& rect);
 
   private:
     enum class Stage { Idle, Look, Press, Drag, Release, Settle, TapDown, TapUp, Tapped };

@@ -9,12 +9,11 @@
 #include <vector>
 
 #include "DeckFixture.h"
+#include "boot/PlayerHand.h"
 #include "economy/UpgradeLineMgr.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UIPointer.h"
 #include "engine/ui/UISystem.h"
 #include "scene/CameraMgr.h"
 #include "scene/FlyView.h"
@@ -40,21 +39,6 @@ class FirstViewTest : public DeckFixture {
         engine::ui::UISystem::Instance().Update(false);
     }
     void TearDown() override { engine::Screen::Set(750, 1624); }
-
-    // The four corners of a world-space rectangle on the screen; false when one cannot be seen.
-    static bool Corners(const engine::Node& node, std::vector<Vec2>& corners) {
-        const auto* rect = node.GetComponent<engine::ui::RectTransform>();
-        if (!rect) return false;
-        engine::Vec4 local = rect->LocalRect();
-        for (Vec2 corner :
-             {Vec2(local.x, local.y), Vec2(local.x + local.z, local.y),
-              Vec2(local.x, local.y + local.w), Vec2(local.x + local.z, local.y + local.w)}) {
-            Vec2 screen(0.0f);
-            if (!engine::ui::UIPointer::LocalToScreen(*rect, corner, screen)) return false;
-            corners.push_back(screen);
-        }
-        return true;
-    }
 
     static bool InsideScreen(Vec2 point, float xMargin, float yMargin) {
         float w = static_cast<float>(engine::Screen::Width());
@@ -98,12 +82,12 @@ class FirstViewTest : public DeckFixture {
 TEST_F(FirstViewTest, TheDefaultViewShowsTheFirstStripAndFlywayPlates) {
     for (engine::Node* plate : {StripView(0)->GetBtnPoint(), FlywayView(0)->GetBtnPoint()}) {
         ASSERT_NE(plate, nullptr);
-        std::vector<Vec2> corners;
-        ASSERT_TRUE(Corners(*plate, corners)) << plate->Path();
-        for (Vec2 corner : corners)
+        engine::Vec4 rect(0.0f);
+        ASSERT_TRUE(PlayerHand::ScreenRectOf(*plate, rect)) << plate->Path();
+        for (Vec2 corner : {Vec2(rect.x, rect.y), Vec2(rect.z, rect.w)})
             EXPECT_TRUE(InsideScreen(corner, 0.02f, kBarShare))
                 << plate->Path() << " corner at " << corner.x << ", " << corner.y;
-        Vec2 middle = (corners[0] + corners[3]) * 0.5f;
+        Vec2 middle = (Vec2(rect.x, rect.y) + Vec2(rect.z, rect.w)) * 0.5f;
         engine::Node* hit = engine::ui::UISystem::Instance().Raycast(middle).node;
         EXPECT_TRUE(hit && (hit == plate || hit->IsChildOf(*plate))) << plate->Path();
     }

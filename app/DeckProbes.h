@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+// What the deck shows where, for the checks of its screenshots in the window and the browser
+// (JSON; screen points in pixels from the top left): the camera with its limits, a point of
+// open sea and one of bare deck, a parked plane, the workers carrying, the plates of the lines
+// for sale with their prices, and the state of every strip and flyway.
+std::string DeckProbes();
+
+// The deck shows what its screenshot test looks for: a plane parked on a strip, a parked plane on
+// the screen, a worker carrying and the plate of a strip for sale at a price.
+bool DeckBusy();
