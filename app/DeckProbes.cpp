@@ -1,8 +1,8 @@
 #include "DeckProbes.h"
 
 #include <cmath>
-#include <iterator>
 #include <cstdio>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -36,7 +36,7 @@ using nlohmann::json;
 namespace {
 
 // The rim of the deck (x, z), from the stern round the bow, as the carriers draw it.
-const Vec2 kRim[] = {{-70, -84}, {24, -84}, {32, -76}, {32, 56}, {20, 98},
+const Vec2 kRim[] = {{-70, -84}, {24, -84},  {32, -76},  {32, 56},  {20, 98},
                      {4, 116},   {-30, 116}, {-44, 104}, {-74, 60}, {-74, -78}};
 // Probe points stand on a grid of this spacing (world units); at most this many of each kind.
 constexpr float kGrid = 12;
@@ -47,8 +47,11 @@ constexpr float kStarboardSea = 42, kPortSea = -95;
 struct Box {
     float x, z, halfX, halfZ;
 };
-const Box kNotSea[] = {{62, 67, 10, 25}, {62, 10, 10, 25}, {-108, 67, 10, 25},
-                       {-108, -50, 10, 25}, {56, -125, 10, 85}};
+const Box kNotSea[] = {{62, 67, 10, 25},
+                       {62, 10, 10, 25},
+                       {-108, 67, 10, 25},
+                       {-108, -50, 10, 25},
+                       {56, -125, 10, 85}};
 // A point on a parked plane's wing, in its model's own units (the wing's top, off the body).
 const Vec3 kOnWing{2.6f, 2.9f, 1.1f};
 // Points nearer the screen's edge than this share of its size are not offered.
@@ -263,6 +266,6 @@ bool DeckBusy() {
         pricedStrip |= plate["line"].get<std::string>().starts_with("strip") &&
                        plate["price"] != "Free" && x > 0 && x < w && y > 0 && y < Height();
     }
-    return !probes["plane"].is_null() && probes["planesOnStrips"] > 0 &&
+    return !probes["plane"].is_null() && probes["plane"]["onStrip"] == true &&
            !probes["carrying"].empty() && pricedStrip;
 }

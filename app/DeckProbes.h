@@ -7,6 +7,6 @@
 // for sale with their prices, and the state of every strip and flyway.
 std::string DeckProbes();
 
-// The deck shows what its screenshot test looks for: a plane parked on a strip, a parked plane on
-// the screen, a worker carrying and the plate of a strip for sale at a price.
+// The deck shows what its screenshot test looks for: a plane on a strip, on the screen, a worker
+// carrying and the plate of a strip for sale at a price.
 bool DeckBusy();

@@ -22,7 +22,8 @@ void ShotCheck::WriteProbes(const char* suffix) const {
 bool ShotCheck::AfterFrame(int frame) {
     if (!Active() || frame < kSettled) return true;
     if (heldAt_ == 0) {
-        if (ready && !ready()) return frame < kSettled + readyFrames || Fail("the scene never got ready");
+        if (ready && !ready())
+            return frame < kSettled + readyFrames || Fail("the scene never got ready");
         heldAt_ = frame;
         if (hold) hold();
     }

@@ -68,8 +68,9 @@ bool PlayerHand::ScreenRectOf(const engine::Node& button, engine::Vec4& rect) {
     if (!transform || !button.ActiveInHierarchy()) return false;
     engine::Vec4 local = transform->LocalRect();
     Vec2 low(INFINITY), high(-INFINITY);
-    for (Vec2 corner : {Vec2(local.x, local.y), Vec2(local.x + local.z, local.y),
-                        Vec2(local.x, local.y + local.w), Vec2(local.x + local.z, local.y + local.w)}) {
+    for (Vec2 corner :
+         {Vec2(local.x, local.y), Vec2(local.x + local.z, local.y),
+          Vec2(local.x, local.y + local.w), Vec2(local.x + local.z, local.y + local.w)}) {
         Vec2 screen(0.0f);
         if (!engine::ui::UIPointer::LocalToScreen(*transform, corner, screen)) return false;
         low = glm::min(low, screen);
