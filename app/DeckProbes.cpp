@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "boot/AutoPlayer.h"
 #include "boot/PlayerHand.h"
 #include "economy/WorldMgr.h"
 #include "engine/core/Screen.h"
@@ -167,26 +168,28 @@ const Node* ShownModel(const PlaneProxy& plane) {
     return nullptr;
 }
 
-// The first parked plane on the screen, one on a strip before one at a flyway.
+// The parked plane on the screen that shows best: one on a strip before one at a flyway, a still
+// one before one taxiing.
 json PlaneProbe(int& onStrips) {
-    json first = nullptr;
+    json best = nullptr;
+    int bestScore = -1;
     onStrips = 0;
-    bool firstOnStrip = false;
     for (PlaneProxy* plane : PlaneMgr::Instance().PlaneList()) {
         if (!Parked(*plane)) continue;
         bool onStrip = OnStrip(*plane);
         if (onStrip) ++onStrips;
         const Node* model = ShownModel(*plane);
-        if (!model || (!first.is_null() && (firstOnStrip || !onStrip))) continue;
+        int score = (onStrip ? 2 : 0) + (plane->state != PlaneState::MoveLine ? 1 : 0);
+        if (!model || score <= bestScore) continue;
         json point = WorldOnScreen(model->TransformPoint(kOnWing));
         if (point.is_null()) continue;
-        first = {{"wing", point},
-                 {"model", model->Name()},
-                 {"state", EnumName(plane->state)},
-                 {"onStrip", onStrip}};
-        firstOnStrip = onStrip;
+        best = {{"wing", point},
+                {"model", model->Name()},
+                {"state", EnumName(plane->state)},
+                {"onStrip", onStrip}};
+        bestScore = score;
     }
-    return first;
+    return best;
 }
 
 json Carrying() {
@@ -252,6 +255,9 @@ std::string DeckProbes() {
         probes["strips"] = States(world->landInfo);
         probes["flyways"] = States(world->runwayInfo);
     }
+    if (const AutoPlayer* player = AutoPlayer::Current())
+        probes["player"] = {{"purchases", player->Purchases().size()},
+                            {"playing", player->Enabled()}};
     probes["colors"] = {{"plate", Hex(palette::Buy(true).button)},
                         {"plateOff", Hex(palette::Buy(false).button)}};
     return probes.dump();

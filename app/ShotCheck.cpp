@@ -29,6 +29,9 @@ bool ShotCheck::AfterFrame(int frame) {
     }
     if (shotAt_ == 0) {
         if (frame < heldAt_ + holdFrames) return true;
+        // Held still, the scene may have moved on: it must show what the test wants once more.
+        if (ready && !ready())
+            return frame < heldAt_ + holdFrames + readyFrames || Fail("the scene never got ready");
         shotAt_ = frame;
         if (!SaveScreenshot(before)) return Fail("the first screenshot failed");
         WriteProbes(".before.json");

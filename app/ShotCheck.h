@@ -12,7 +12,8 @@ struct ShotCheck {
     std::function<std::string()> probe;
     // The scene shows what the test looks for; empty: at once.
     std::function<bool()> ready;
-    // Called once when ready: stops the scene's own changes; the shot follows `holdFrames` later.
+    // Called once when ready: stops the scene's own changes; the shot follows `holdFrames` later,
+    // once the scene is ready again.
     std::function<void()> hold;
     int holdFrames = 0;
     // The test's input has come (asked after every frame).

@@ -104,7 +104,24 @@ function checkMoved({ probesBefore, probesAfter, moved }) {
   ];
 }
 
-module.exports = { checkFirstView, checkBusyDeck, checkMoved };
+// After fingers that went on past the edges: the camera zoomed out to its widest and stopped at
+// an edge of its limits, never beyond.
+function checkPushed({ probesBefore, probesAfter }) {
+  const b = probesAfter.camera, limits = b.limits;
+  const at = (value, edge) => Math.abs(value - edge) < 0.5;
+  const edges = [['left', b.target[0]], ['right', b.target[0]], ['down', b.target[2]], ['up', b.target[2]]]
+    .filter(([edge, value]) => at(value, limits[edge])).map(([edge]) => edge);
+  return [
+    { name: 'a closing pinch zoomed out to the widest view', ok: at(b.size, limits.maxSize),
+      detail: probesBefore.camera.size + ' -> ' + b.size + ' (widest ' + limits.maxSize + ')' },
+    { name: 'long drags stopped the camera at an edge', ok: edges.length > 0,
+      detail: 'target ' + b.target.map(Math.round) + ' at ' + (edges.join(' and ') || 'no edge') },
+    { name: 'the camera stayed within its limits at the edge', ok: b.withinLimits,
+      detail: 'target ' + b.target.map(Math.round) + ', size ' + b.size },
+  ];
+}
+
+module.exports = { checkFirstView, checkBusyDeck, checkMoved, checkPushed };
 
 // node deck-shots.js LABEL FOLDER MOVED-BY: the shots and probes a run left in FOLDER
 // (LABEL-deck-start.png, LABEL-deck-bought.png, LABEL-deck.png, LABEL-deck-moved.png with the
