@@ -52,6 +52,18 @@ CommandLine ParseCommandLine(int argc, char** argv) {
             line.busy = true;
         } else if (arg == "--figures") {
             line.figures = true;
+        } else if (arg == "--show") {
+            if (!value(line.showWindow)) break;
+        } else if (arg == "--language") {
+            if (!value(text)) break;
+            if (!engine::culture::TryParseInt(text, line.language) || line.language < 0)
+                line.error = "--language needs a language code, not " + text;
+        } else if (arg == "--clock-offset") {
+            if (!value(text)) break;
+            if (!engine::culture::TryParseInt64(text, line.clockOffset))
+                line.error = "--clock-offset needs whole seconds, not " + text;
+        } else if (arg == "--no-ads") {
+            line.noAds = true;
         } else if (arg == "--help" || arg == "-h") {
             line.help = true;
         } else {
@@ -67,6 +79,9 @@ const char* Usage() {
            "[--assets DIR] [--autoplay] [--report FILE.json]\n"
            "                  [--shot-before FILE.png --shot-after FILE.png --probes FILE [--busy]]"
            " [--figures]\n"
+           "                  [--show WINDOW] [--language CODE] [--clock-offset SECONDS] "
+           "[--no-ads]\n"
            "       flightdeck --headless --frames N [--save-dir DIR] [--assets DIR] [--autoplay] "
-           "[--report FILE.json]\n";
+           "[--report FILE.json]\n"
+           "                  [--clock-offset SECONDS] [--no-ads]\n";
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 // What the command line asks of a run.
@@ -16,6 +17,14 @@ struct CommandLine {
     std::string shotBefore, shotAfter, probes;
     bool busy = false;
     bool figures = false;  // window: frame figures on the standard output at exit
+    // Shown once the game has started, for screenshots of windows: a window name, in a language
+    // code (-1 keeps the game's).
+    std::string showWindow;
+    int language = -1;
+    // The wall clock the game sees, moved by this many seconds (either way) from the start.
+    std::int64_t clockOffset = 0;
+    // No rewarded advertisement is ever ready.
+    bool noAds = false;
     bool help = false;
     std::string error;  // non-empty when the line could not be read
 };

@@ -14,12 +14,12 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "scene/CameraMgr.h"
 #include "scene/FlyView.h"
 #include "scene/FrigateView.h"
 #include "scene/LandStripView.h"
 #include "scene/LandView.h"
-#include "scene/Palette.h"
 #include "scene/PlaneMgr.h"
 #include "scene/PlaneProxy.h"
 #include "scene/RunwayView.h"
@@ -28,6 +28,7 @@
 #include "scene/WorkerProxy.h"
 #include "scene/WorldView.h"
 #include "scene/WorldViewMgr.h"
+#include "ui/ColorMgr.h"
 
 using engine::Node;
 using engine::Vec2;
@@ -39,8 +40,9 @@ namespace {
 // The rim of the deck (x, z), from the stern round the bow, as the carriers draw it.
 const Vec2 kRim[] = {{-70, -84}, {24, -84},  {32, -76},  {32, 56},  {20, 98},
                      {4, 116},   {-30, 116}, {-44, 104}, {-74, 60}, {-74, -78}};
-// Probe points stand on a grid of this spacing (world units); at most this many of each kind.
-constexpr float kGrid = 12;
+// Probe points stand on a grid of this spacing (world units), sea points on a finer one (the
+// interface leaves little sea in sight); at most this many of each kind.
+constexpr float kGrid = 12, kSeaGrid = 4;
 constexpr size_t kMostPoints = 16;
 // Open sea lies beyond these on either side of the hull, away from the escorts and the boat.
 constexpr float kSeaLevel = -10;
@@ -74,6 +76,15 @@ json OnScreen(Vec2 bottomLeft) {
 json WorldOnScreen(const Vec3& world) {
     engine::Camera* camera = engine::Camera::Main();
     return camera ? OnScreen(Vec2(camera->WorldToScreenPoint(world))) : json(nullptr);
+}
+
+// As WorldOnScreen, and nothing where the interface (a bar, a button, a plate) covers the point.
+json OpenOnScreen(const Vec3& world) {
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return nullptr;
+    Vec2 bottomLeft(camera->WorldToScreenPoint(world));
+    if (engine::ui::UISystem::Instance().HitsUI(bottomLeft)) return nullptr;
+    return OnScreen(bottomLeft);
 }
 
 std::string Hex(const engine::Vec4& color) {
@@ -126,8 +137,9 @@ bool OnDeck(Vec2 p) {
 // open sea; those on the screen.
 json GridPoints(bool sea) {
     json out = json::array();
-    for (float x = -120; x <= 120 && out.size() < kMostPoints; x += kGrid)
-        for (float z = -150; z <= 200 && out.size() < kMostPoints; z += kGrid) {
+    float step = sea ? kSeaGrid : kGrid;
+    for (float x = -120; x <= 120 && out.size() < kMostPoints; x += step)
+        for (float z = -150; z <= 200 && out.size() < kMostPoints; z += step) {
             if (sea) {
                 if (x < kStarboardSea && x > kPortSea) continue;
                 bool covered = false;
@@ -137,7 +149,7 @@ json GridPoints(bool sea) {
             } else if (!OnDeck(Vec2(x, z))) {
                 continue;
             }
-            json point = WorldOnScreen(Vec3(x, sea ? kSeaLevel : 0.0f, z));
+            json point = OpenOnScreen(Vec3(x, sea ? kSeaLevel : 0.0f, z));
             if (!point.is_null()) out.push_back(point);
         }
     return out;
@@ -181,7 +193,7 @@ json PlaneProbe(int& onStrips) {
         const Node* model = ShownModel(*plane);
         int score = (onStrip ? 2 : 0) + (plane->state != PlaneState::MoveLine ? 1 : 0);
         if (!model || score <= bestScore) continue;
-        json point = WorldOnScreen(model->TransformPoint(kOnWing));
+        json point = OpenOnScreen(model->TransformPoint(kOnWing));
         if (point.is_null()) continue;
         best = {{"wing", point},
                 {"model", model->Name()},
@@ -258,8 +270,8 @@ std::string DeckProbes() {
     if (const AutoPlayer* player = AutoPlayer::Current())
         probes["player"] = {{"purchases", player->Purchases().size()},
                             {"playing", player->Enabled()}};
-    probes["colors"] = {{"plate", Hex(palette::Buy(true).button)},
-                        {"plateOff", Hex(palette::Buy(false).button)}};
+    probes["colors"] = {{"plate", Hex(ColorMgr::Buy(true).button)},
+                        {"plateOff", Hex(ColorMgr::Buy(false).button)}};
     return probes.dump();
 }
 

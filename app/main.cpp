@@ -11,10 +11,13 @@
 #include "ShotCheck.h"
 #include "boot/AutoPlayer.h"
 #include "boot/GameStart.h"
+#include "engine/core/WallClock.h"
 #include "engine/input/Input.h"
 #include "engine/render/gl/GLRenderBackend.h"
+#include "engine/services/AdService.h"
 #include "scenes/TimedBackend.h"
 #include "shell/Send.h"
+#include "ui/Showcase.h"
 
 namespace {
 
@@ -54,6 +57,9 @@ int RunWindow(const CommandLine& line) {
             return backend;
         };
     game.afterFrame = [&](int frame, double cpu) {
+        // The game starts on the first frame; a window asked for comes on the next.
+        if (frame == 1 && (!line.showWindow.empty() || line.language >= 0))
+            ShowForScreenshot(line.showWindow, line.language);
         report.AfterFrame();
         figures.Add(frame, cpu, timed ? timed->TakeMilliseconds() : 0);
         return check.AfterFrame(frame);
@@ -76,6 +82,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "flightdeck: %s\n%s", line.error.c_str(), Usage());
         return 2;
     }
+    static engine::ShiftedClock shiftedClock(engine::WallClock::System(), line.clockOffset);
+    if (line.clockOffset != 0) engine::WallClock::Install(&shiftedClock);
+    engine::LocalAds().SetReady(!line.noAds);
     if (line.headless) return RunHeadless(line);
     return RunWindow(line);
 }

@@ -8,21 +8,49 @@ namespace engine {
 
 Engine::Engine(const EngineConfig& config)
     : resources_(config.assetsDir), prefs_(config.saveDir, config.saveFormat) {
-    Time::Reset();
+    previous_ = current_;
+    current_ = this;
     Resources::SetCurrent(&resources_);
     PrefStore::SetCurrent(&prefs_);
     prefs_.Load();
+    Begin();
+}
+
+Engine::~Engine() {
+    End();
+    PrefStore::SetCurrent(nullptr);
+    Resources::SetCurrent(nullptr);
+    if (current_ == this) current_ = previous_;
+}
+
+void Engine::Begin() {
+    Time::Reset();
     scene_ = std::make_unique<Scene>();
     Input::Reset();
     AddSystem(FramePhase::BeforeScene, [] { Input::BeginFrame(); });
     InstallEngineModules(*this);
 }
 
-Engine::~Engine() {
+void Engine::End() {
     scene_.reset();
     UninstallEngineModules(*this);
-    PrefStore::SetCurrent(nullptr);
-    Resources::SetCurrent(nullptr);
+    systems_.clear();
+}
+
+void Engine::RequestRestart(std::function<void()> teardown, std::function<void()> start) {
+    restartTeardown_ = teardown ? std::move(teardown) : [] {};
+    restartStart_ = start ? std::move(start) : [] {};
+}
+
+void Engine::Restart() {
+    auto teardown = std::move(restartTeardown_);
+    auto start = std::move(restartStart_);
+    restartTeardown_ = restartStart_ = nullptr;
+    End();
+    teardown();
+    resources_.ClearCache();
+    Begin();
+    start();
 }
 
 void Engine::AddSystem(FramePhase phase, std::function<void()> system) {
@@ -40,6 +68,7 @@ void Engine::Frame(float unscaledSeconds) {
     scene_->Update();
     RunSystems(FramePhase::AfterScene);
     RunSystems(FramePhase::Render);
+    if (restartStart_ && !quit_) Restart();
 }
 
 void Engine::SetFocus(bool focused) {

@@ -45,13 +45,31 @@ class Engine {
     void Quit();
     bool HasQuit() const { return quit_; }
 
+    // Begins the run again in place at the end of this frame, as a new engine over the same
+    // store would: the scene goes without the quit message (nothing more is saved through it),
+    // the modules and caches start clean, `teardown` lets go of what the program keeps beside
+    // the scene, and `start` builds the new scene. The store keeps the values it holds.
+    void RequestRestart(std::function<void()> teardown, std::function<void()> start);
+    bool RestartPending() const { return static_cast<bool>(restartStart_); }
+
+    // The engine that lives now (the newest one), or nullptr.
+    static Engine* Current() { return current_; }
+
   private:
+    // What making and destroying an engine do around the store.
+    void Begin();
+    void End();
+    void Restart();
+
     Resources resources_;
     PrefStore prefs_;
     std::unique_ptr<Scene> scene_;
     bool quit_ = false;
     std::vector<std::pair<FramePhase, std::function<void()>>> systems_;
     void RunSystems(FramePhase phase);
+    std::function<void()> restartTeardown_, restartStart_;
+    Engine* previous_ = nullptr;
+    static inline Engine* current_ = nullptr;
 };
 
 }  // namespace engine

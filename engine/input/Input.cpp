@@ -36,6 +36,10 @@ void Input::Reset() {
     pending_.clear();
     touches_.clear();
     pendingScroll_ = scroll_ = 0;
+    pendingText_.clear();
+    text_.clear();
+    pendingKeys_.clear();
+    keys_.clear();
     mousePosition_ = Vec2(0.0f);
     mouse = MouseState{};
     pointerDown_ = pointerPressed_ = pointerReleased_ = pointerCanceled_ = false;
@@ -54,6 +58,10 @@ void Input::BeginFrame() {
     mouse.pressed = mouse.released = mouse.canceled = false;
     scroll_ = pendingScroll_;
     pendingScroll_ = 0;
+    text_.swap(pendingText_);
+    pendingText_.clear();
+    keys_.swap(pendingKeys_);
+    pendingKeys_.clear();
 
     std::vector<RawEvent> events;
     events.swap(pending_);
@@ -136,6 +144,10 @@ void Input::BeginFrame() {
     pointerReleased_ = mouse.released;
     pointerCanceled_ = mouse.canceled;
     pointerDown_ = mouse.down;
+}
+
+bool Input::GetKeyDown(Key key) {
+    return std::find(keys_.begin(), keys_.end(), key) != keys_.end();
 }
 
 bool Input::GetMouseButtonDown(int button) {

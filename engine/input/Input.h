@@ -1,9 +1,13 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
 
 namespace engine {
+
+// The keys that edit text.
+enum class Key { Backspace, Enter, Escape, Paste };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -27,6 +31,9 @@ class Input {
     static void FeedMouseMove(Vec2 position);
     static void FeedMouseUp(Vec2 position) { FeedTouchUp(kMouseId, position); }
     static void FeedScroll(float delta) { pendingScroll_ += delta; }
+    // Characters typed (UTF-8), and the editing keys.
+    static void FeedText(const std::string& utf8) { pendingText_ += utf8; }
+    static void FeedKey(Key key) { pendingKeys_.push_back(key); }
 
     // Called by the frame loop before the scene is stepped.
     static void BeginFrame();
@@ -49,6 +56,10 @@ class Input {
     // Mouse wheel this frame (positive away from the user).
     static float ScrollDelta() { return scroll_; }
 
+    // What was typed this frame (UTF-8), and whether an editing key went down.
+    static const std::string& TypedText() { return text_; }
+    static bool GetKeyDown(Key key);
+
     static constexpr int kMouseId = -1;
 
   private:
@@ -61,6 +72,8 @@ class Input {
     static inline std::vector<Touch> touches_;
     static inline float pendingScroll_ = 0;
     static inline float scroll_ = 0;
+    static inline std::string pendingText_, text_;
+    static inline std::vector<Key> pendingKeys_, keys_;
     static inline Vec2 mousePosition_{0.0f};
     static inline bool pointerDown_ = false, pointerPressed_ = false, pointerReleased_ = false;
     static inline bool pointerCanceled_ = false;

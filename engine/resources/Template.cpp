@@ -9,8 +9,29 @@
 namespace engine {
 namespace {
 
-// Reads one node; a child that names another template is expanded where it stands.
-bool ReadNode(const nlohmann::json& json, TemplateNode& node, std::string& error, int depth) {
+TemplateNode::ComponentDescription* ComponentOfType(TemplateNode& node, const std::string& type) {
+    for (auto& component : node.components)
+        if (component.type == type) return &component;
+    return nullptr;
+}
+
+TemplateNode* ChildNamed(TemplateNode& node, const std::string& name) {
+    for (auto& child : node.children)
+        if (child.name == name) return &child;
+    return nullptr;
+}
+
+bool IsMerge(const nlohmann::json& child) {
+    if (!child.is_object()) return false;
+    auto merge = child.find("merge");
+    return merge != child.end() && merge->is_boolean() && merge->get<bool>();
+}
+
+// Reads one node; a child that names another template is expanded where it stands. Over an
+// expanded template (or a child merged into), a component of a type the node already has sets
+// that component's parameters, and a child marked "merge" changes the child of its name.
+bool ReadNode(const nlohmann::json& json, TemplateNode& node, std::string& error, int depth,
+              bool over = false) {
     if (!json.is_object()) {
         error = "a node is not an object";
         return false;
@@ -26,6 +47,7 @@ bool ReadNode(const nlohmann::json& json, TemplateNode& node, std::string& error
             return false;
         }
         node = included->RootNode();
+        over = true;
     }
     params::Read(json, "name", node.name);
     params::Read(json, "active", node.active);
@@ -44,7 +66,12 @@ bool ReadNode(const nlohmann::json& json, TemplateNode& node, std::string& error
                 error = "a component of " + node.name + " has no type";
                 return false;
             }
-            node.components.push_back({desc["type"].get<std::string>(), desc});
+            std::string type = desc["type"].get<std::string>();
+            if (auto* existing = over ? ComponentOfType(node, type) : nullptr) {
+                existing->params.update(desc);
+                continue;
+            }
+            node.components.push_back({type, desc});
         }
     }
     if (auto it = json.find("children"); it != json.end()) {
@@ -53,6 +80,17 @@ bool ReadNode(const nlohmann::json& json, TemplateNode& node, std::string& error
             return false;
         }
         for (const auto& childJson : *it) {
+            if (over && IsMerge(childJson)) {
+                std::string name;
+                params::Read(childJson, "name", name);
+                TemplateNode* target = ChildNamed(node, name);
+                if (!target) {
+                    error = node.name + " has no child " + name + " to merge into";
+                    return false;
+                }
+                if (!ReadNode(childJson, *target, error, depth + 1, true)) return false;
+                continue;
+            }
             TemplateNode child;
             if (!ReadNode(childJson, child, error, depth + 1)) return false;
             node.children.push_back(std::move(child));
@@ -77,6 +115,15 @@ Node* Build(const TemplateNode& desc, Node* parent) {
     return node;
 }
 
+// Every component's OnCreate runs once the whole tree exists.
+Node* BuildBatch(const TemplateNode& desc, Node* parent) {
+    Scene& scene = Scene::Current();
+    scene.BeginCreateBatch();
+    Node* root = Build(desc, parent);
+    scene.EndCreateBatch();
+    return root;
+}
+
 }  // namespace
 
 std::shared_ptr<Template> Template::Parse(const std::string& path, std::string_view json,
@@ -93,11 +140,26 @@ std::shared_ptr<Template> Template::Parse(const std::string& path, std::string_v
 }
 
 Node* Template::Instantiate(Node* parent) const {
-    Scene& scene = Scene::Current();
-    scene.BeginCreateBatch();
-    Node* root = Build(root_, parent);
-    scene.EndCreateBatch();
-    return root;
+    return BuildBatch(root_, parent);
+}
+
+Node* Template::InstantiatePart(std::string_view path, Node* parent) const {
+    const TemplateNode* node = &root_;
+    while (!path.empty()) {
+        size_t slash = path.find('/');
+        std::string_view name = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        if (name.empty()) continue;
+        const TemplateNode* next = nullptr;
+        for (const auto& child : node->children)
+            if (child.name == name) {
+                next = &child;
+                break;
+            }
+        if (!next) return nullptr;
+        node = next;
+    }
+    return BuildBatch(*node, parent);
 }
 
 }  // namespace engine

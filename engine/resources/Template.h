@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -40,6 +41,10 @@ class Template {
     // Builds the tree under `parent` (a scene root when nullptr). Every component's OnCreate runs
     // once the whole tree exists, then the tree is enabled.
     Node* Instantiate(Node* parent) const;
+    // Builds only the node at `path` below the root ("a/b/c", by names) and its subtree, as
+    // Instantiate does; nullptr when there is no such node. Layouts use it to make more of a
+    // piece they carry.
+    Node* InstantiatePart(std::string_view path, Node* parent) const;
 
   private:
     std::string path_;

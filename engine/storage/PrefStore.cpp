@@ -70,6 +70,10 @@ std::string PrefStore::BackupPath() const {
     return MainPath() + ".bak";
 }
 
+std::string PrefStore::ReplacedPath() const {
+    return MainPath() + ".replaced";
+}
+
 bool PrefStore::LoadFile(const std::string& path, bool& existed) {
     std::string text;
     existed = ReadWholeFile(path, text);
@@ -135,6 +139,20 @@ bool PrefStore::Flush() {
     SyncDirectory();
     if (afterFlush_) afterFlush_();
     return true;
+}
+
+bool PrefStore::ReplaceAll(PrefMap values) {
+    bool kept = Flush();
+    if (kept && !directory_.empty()) {
+        std::error_code error;
+        std::filesystem::copy_file(MainPath(), ReplacedPath(),
+                                   std::filesystem::copy_options::overwrite_existing, error);
+        if (error) Log::Warning("Could not keep " + ReplacedPath() + ": " + error.message());
+    }
+    values_ = std::move(values);
+    for (auto& [key, entry] : values_)
+        entry.line.clear();
+    return Flush() && kept;
 }
 
 int PrefStore::GetInt(std::string_view key, int defaultValue) const {

@@ -26,6 +26,11 @@ class PrefStore {
     bool Load();
     // Writes the memory image; false (and an error line) when the disk refused.
     bool Flush();
+    // Puts `values` in the place of every value and writes them. The values held until now are
+    // written first, so that the save they make becomes the backup; it is also kept as
+    // ReplacedPath() until the next replacement. False (and an error line) when the disk
+    // refused; the memory holds the new values either way.
+    bool ReplaceAll(PrefMap values);
 
     int GetInt(std::string_view key, int defaultValue) const;
     float GetFloat(std::string_view key, float defaultValue) const;
@@ -42,6 +47,7 @@ class PrefStore {
     const std::string& Directory() const { return directory_; }
     std::string MainPath() const;
     std::string BackupPath() const;
+    std::string ReplacedPath() const;
     // Called after each successful flush (the browser build syncs its storage there).
     void SetAfterFlush(std::function<void()> hook) { afterFlush_ = std::move(hook); }
 

@@ -185,25 +185,31 @@ TextLayoutResult LayoutText(std::u32string_view text, const TextStyle& style, Ve
     return builder.Finish();
 }
 
-TextLayoutResult LayoutTextBestFit(std::u32string_view text, const TextStyle& style, Vec2 boxSize,
-                                   float minSize, GlyphSource& glyphs) {
-    auto fits = [&](const TextLayoutResult& layout) {
-        return !layout.overflowed && layout.size.y <= boxSize.y + kFitSlack &&
-               (style.wrap || layout.size.x <= boxSize.x + kFitSlack);
-    };
+namespace {
+
+bool Fits(const TextLayoutResult& layout, const TextStyle& style, Vec2 boxSize) {
+    return !layout.overflowed && layout.size.y <= boxSize.y + kFitSlack &&
+           (style.wrap || layout.size.x <= boxSize.x + kFitSlack);
+}
+
+// The layout at the largest whole size in [minSize, style.fontSize] that fits; the one at the
+// smallest size when none does.
+TextLayoutResult LargestFitting(std::u32string_view text, const TextStyle& style, Vec2 boxSize,
+                                float minSize, GlyphSource& glyphs) {
     TextStyle trial = style;
     TextLayoutResult best = LayoutText(text, trial, boxSize, glyphs);
-    if (fits(best)) return best;
+    if (Fits(best, style, boxSize)) return best;
     int low = std::max(1, static_cast<int>(std::ceil(minSize)));
     int high = static_cast<int>(std::floor(style.fontSize)) - 1;
+    if (high < low) return best;
     trial.fontSize = static_cast<float>(low);
     best = LayoutText(text, trial, boxSize, glyphs);
-    if (!fits(best)) return best;
+    if (!Fits(best, style, boxSize)) return best;
     while (low < high) {
         int middle = (low + high + 1) / 2;
         trial.fontSize = static_cast<float>(middle);
         TextLayoutResult layout = LayoutText(text, trial, boxSize, glyphs);
-        if (fits(layout)) {
+        if (Fits(layout, style, boxSize)) {
             low = middle;
             best = std::move(layout);
         } else {
@@ -211,6 +217,25 @@ TextLayoutResult LayoutTextBestFit(std::u32string_view text, const TextStyle& st
         }
     }
     return best;
+}
+
+}  // namespace
+
+TextLayoutResult LayoutTextBestFit(std::u32string_view text, const TextStyle& style, Vec2 boxSize,
+                                   float minSize, GlyphSource& glyphs) {
+    return LargestFitting(text, style, boxSize, minSize, glyphs);
+}
+
+TextLayoutResult LayoutTextShrinkThenWrap(std::u32string_view text, const TextStyle& style,
+                                          Vec2 boxSize, float minScale, GlyphSource& glyphs) {
+    TextStyle oneLine = style;
+    oneLine.wrap = false;
+    float minSize = std::max(1.0f, style.fontSize * std::clamp(minScale, 0.0f, 1.0f));
+    TextLayoutResult layout = LargestFitting(text, oneLine, boxSize, minSize, glyphs);
+    if (Fits(layout, oneLine, boxSize) || !style.wrap) return layout;
+    TextStyle wrapped = style;
+    wrapped.fontSize = layout.fontSize;
+    return LayoutText(text, wrapped, boxSize, glyphs);
 }
 
 }  // namespace engine

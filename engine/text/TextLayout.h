@@ -61,6 +61,12 @@ TextLayoutResult LayoutText(std::u32string_view text, const TextStyle& style, Ve
 TextLayoutResult LayoutTextBestFit(std::u32string_view text, const TextStyle& style, Vec2 boxSize,
                                    float minSize, GlyphSource& glyphs);
 
+// As LayoutText on one line (explicit breaks kept) at the largest whole font size down to
+// `minScale` of style.fontSize whose lines fit the box; when none does, at that smallest size
+// with the style's own wrapping: shrink a little first, then wrap.
+TextLayoutResult LayoutTextShrinkThenWrap(std::u32string_view text, const TextStyle& style,
+                                          Vec2 boxSize, float minScale, GlyphSource& glyphs);
+
 }  // namespace engine
 
 ENUM_NAMES(engine::TextAnchor, {engine::TextAnchor::UpperLeft, "UpperLeft"},

@@ -33,12 +33,14 @@ Text::Key Text::MakeKey(const GraphicContext& context) const {
                fontSize,
                lineSpacing,
                minFontSize,
+               minShrink,
                outlineWidth,
                fontStyle,
                alignment,
                wrap,
                truncate,
                bestFit,
+               shrinkToFit,
                outline,
                shadow,
                region,
@@ -52,14 +54,18 @@ Text::Key Text::MakeKey(const GraphicContext& context) const {
                GlyphCache::Instance().Generation()};
 }
 
+TextLayoutResult Text::LayoutIn(Vec2 box) const {
+    std::u32string codepoints = DecodeUtf8(text_);
+    TextStyle style = Style();
+    FontLibrary& fonts = FontLibrary::Instance();
+    if (shrinkToFit) return LayoutTextShrinkThenWrap(codepoints, style, box, minShrink, fonts);
+    if (bestFit) return LayoutTextBestFit(codepoints, style, box, minFontSize, fonts);
+    return LayoutText(codepoints, style, box, fonts);
+}
+
 void Text::Rebuild(const GraphicContext& context) {
     quads_.clear();
-    std::u32string codepoints = DecodeUtf8(text_);
-    Vec2 box(context.rect.z, context.rect.w);
-    TextStyle style = Style();
-    layout_ = bestFit
-                  ? LayoutTextBestFit(codepoints, style, box, minFontSize, FontLibrary::Instance())
-                  : LayoutText(codepoints, style, box, FontLibrary::Instance());
+    layout_ = LayoutIn(Vec2(context.rect.z, context.rect.w));
 
     float size = layout_.fontSize;
     int pixelsPerEm = std::max(1, static_cast<int>(std::lround(size * context.pixelsPerUnit)));

@@ -22,6 +22,10 @@ class Text : public Graphic {
     // Shrinks the font (down to minFontSize) until the text fits the rectangle.
     bool bestFit = false;
     float minFontSize = 10.0f;
+    // Too wide for the rectangle, the text first shrinks on one line down to minShrink of its
+    // font size, then wraps at that size (when `wrap`). Takes the place of bestFit.
+    bool shrinkToFit = false;
+    float minShrink = 0.8f;
     // Which forms of shared Chinese, Japanese and Korean characters to prefer; the font
     // library's default when unset.
     std::optional<CjkRegion> region;
@@ -40,6 +44,8 @@ class Text : public Graphic {
     Vec2 PreferredSize(float maxWidth = 1e9f);
     // The layout of the last drawn frame (lines, glyphs, the font size best fit chose).
     const TextLayoutResult& LastLayout() const { return layout_; }
+    // The layout the text gets in a rectangle of `box` units, fitting as it does when drawn.
+    TextLayoutResult LayoutIn(Vec2 box) const;
 
     void AddQuads(const GraphicContext& context, std::vector<UIQuad>& out) override;
     bool SnapsToPixels() const override { return true; }
@@ -47,10 +53,10 @@ class Text : public Graphic {
   private:
     struct Key {
         std::string text;
-        float fontSize, lineSpacing, minFontSize, outlineWidth;
+        float fontSize, lineSpacing, minFontSize, minShrink, outlineWidth;
         FontStyle fontStyle;
         TextAnchor alignment;
-        bool wrap, truncate, bestFit, outline, shadow;
+        bool wrap, truncate, bestFit, shrinkToFit, outline, shadow;
         std::optional<CjkRegion> region;
         Vec4 color, outlineColor, shadowColor;
         Vec2 shadowOffset, rectSize;

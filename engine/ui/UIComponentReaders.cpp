@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -96,6 +97,8 @@ std::unique_ptr<Component> MakeText(const json& params) {
     Read(params, "lineSpacing", text->lineSpacing);
     Read(params, "bestFit", text->bestFit);
     Read(params, "minFontSize", text->minFontSize);
+    Read(params, "shrinkToFit", text->shrinkToFit);
+    Read(params, "minShrink", text->minShrink);
     if (params.contains("region")) {
         CjkRegion region = CjkRegion::SimplifiedChinese;
         Read(params, "region", region);
@@ -123,6 +126,17 @@ std::unique_ptr<Component> MakeButton(const json& params) {
     Read(params, "interactable", interactable);
     button->SetInteractable(interactable);
     return button;
+}
+
+std::unique_ptr<Component> MakeInputField(const json& params) {
+    auto field = std::make_unique<InputField>();
+    Read(params, "textPath", field->textPath);
+    Read(params, "placeholderPath", field->placeholderPath);
+    Read(params, "characterLimit", field->characterLimit);
+    Read(params, "readOnly", field->readOnly);
+    Read(params, "displayLimit", field->displayLimit);
+    Read(params, "promptMessage", field->promptMessage);
+    return field;
 }
 
 std::unique_ptr<Component> MakeCanvasGroup(const json& params) {
@@ -192,6 +206,7 @@ void RegisterUIComponents() {
     ComponentRegistry::Register("Text", MakeText);
     ComponentRegistry::Register("Button", MakeButton);
     ComponentRegistry::Register("CanvasGroup", MakeCanvasGroup);
+    ComponentRegistry::Register("InputField", MakeInputField);
     ComponentRegistry::Register("VerticalLayoutGroup", MakeLinearLayout<VerticalLayoutGroup>);
     ComponentRegistry::Register("HorizontalLayoutGroup", MakeLinearLayout<HorizontalLayoutGroup>);
     ComponentRegistry::Register("GridLayoutGroup", MakeGridLayout);

@@ -3,6 +3,7 @@
 #include <clocale>
 
 #include "boot/CrashHook.h"
+#include "boot/GameRestart.h"
 #include "boot/GameStateMgr.h"
 #include "boot/ManagerOrder.h"
 #include "engine/app/Display.h"
@@ -54,6 +55,7 @@ void Launch::Start() {
 void Launch::InitClient() {
     // The window manager is not in the start-up table; it is set up before the first window.
     WindowMgr::Instance().Init();
+    GameRestart::Instance().Init();
     GameStateMgr::Instance().SwitchState(GameState::Loading);
     RefDataMgr::InitBasic();
     InitLogic();
@@ -63,6 +65,9 @@ void Launch::InitLogic() {
     RunSteps(ManagerInitOrder());
     GameStateMgr::Instance().SwitchState(GameState::Battle);
     started_ = true;
+    // The game has the focus now: the time away since the last run is paid.
+    OfflineMgr::Instance().OnPause(false);
+    GameRestart::RunAfterStart();
 }
 
 void Launch::Update() {

@@ -10,6 +10,7 @@
 #include "economy/WorldMgr.h"
 #include "rewards/ADMgr.h"
 #include "rewards/AchievementMgr.h"
+#include "rewards/BoostMgr.h"
 #include "rewards/CEOMgr.h"
 #include "rewards/GuideMgr.h"
 #include "rewards/OfflineMgr.h"
@@ -20,6 +21,9 @@
 #include "scene/WorkerMgr.h"
 #include "scene/WorldViewMgr.h"
 #include "shell/ObjectPool.h"
+#include "ui/DescMgr.h"
+#include "ui/LanguageMgr.h"
+#include "ui/SettingsMgr.h"
 #include "ui/SoundMgr.h"
 
 // A manager may read, in its Init, the state of every manager above it, and registers its message
@@ -27,17 +31,17 @@
 const std::vector<ManagerStep>& ManagerInitOrder() {
     static const std::vector<ManagerStep> order = {
         {"NoticeMgr", nullptr},
-        {"SettingsMgr", nullptr},
+        {"SettingsMgr", [] { SettingsMgr::Instance().Init(); }},
         {"SoundMgr", [] { SoundMgr::Instance().PlayMusic("BGM_idle"); }},
         {"ObjectPool", [] { ObjectPool::Instance().Init(); }},
-        {"LanguageMgr", nullptr},
+        {"LanguageMgr", [] { LanguageMgr::Instance().Init(); }},
         {"BattleMgr", [] { BattleMgr::Instance().Init(); }},
         {"TimeMgr", [] { TimeMgr::Instance().Init(); }},
         {"RateMgr", nullptr},
         {"GuideMgr", [] { GuideMgr::Instance().Init(); }},
-        {"DescMgr", nullptr},
+        {"DescMgr", [] { DescMgr::Instance().Init(); }},
         {"ShopMgr", nullptr},
-        {"BoostMgr", nullptr},
+        {"BoostMgr", [] { BoostMgr::Instance().Init(); }},
         {"OfflineMgr", [] { OfflineMgr::Instance().Init(); }},
         {"PlaneMgr", [] { PlaneMgr::Instance().Init(); }},
         {"TutorialMgr", nullptr},
@@ -69,8 +73,8 @@ const std::vector<ManagerStep>& ManagerInitOrder() {
 const std::vector<ManagerStep>& ManagerFrameOrder() {
     static const std::vector<ManagerStep> order = {
         {"TimeMgr", [] { TimeMgr::Instance().Update(); }},
-        {"BoostMgr", nullptr},
-        {"ADMgr", nullptr},
+        {"BoostMgr", [] { BoostMgr::Instance().Update(); }},
+        {"ADMgr", [] { ADMgr::Instance().Update(); }},
         {"WorldMgr", [] { WorldMgr::Instance().Update(); }},
         {"PlayerMgr", [] { PlayerMgr::Instance().Update(); }},
         {"CameraMgr", [] { CameraMgr::Instance().Update(); }},

@@ -1,8 +1,11 @@
 #include "economy/ToolMgr.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Culture.h"
+#include "engine/core/Log.h"
+#include "engine/resources/JsonParams.h"
 #include "refdata/RefUnits.h"
 #include "shell/CoDelegator.h"
 
@@ -75,4 +78,23 @@ std::string ToolMgr::GetTimeDesc(double _second, bool containZero) {
     std::string minutesText = (t < 600 ? "0" : "") + std::to_string(minutes);
     std::string secondsText = (seconds < 10 ? "0" : "") + std::to_string(seconds);
     return minutesText + ":" + secondsText;
+}
+
+engine::Vec4 ToolMgr::HexToColor(const std::string& hex) {
+    engine::Vec4 color(0.0f);
+    if (engine::params::ParseHexColor(hex, color)) return color;
+    engine::Log::Error("Hex " + hex + " To Color Failed!");
+    return engine::Vec4(0.0f);
+}
+
+std::string ToolMgr::ColorToHex(const engine::Vec4& color) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string hex = "#";
+    for (int channel = 0; channel < 4; ++channel) {
+        float value = std::clamp(color[channel], 0.0f, 1.0f);
+        int byte = static_cast<int>(std::lround(value * 255.0f));
+        hex += kDigits[byte >> 4];
+        hex += kDigits[byte & 15];
+    }
+    return hex;
 }

@@ -2,9 +2,11 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/routines/RoutineRunner.h"
 
-// The short number and time texts shown on screen, and delayed calls on the routine runner.
+// The short number and time texts shown on screen, colours from their text, and delayed calls
+// on the routine runner.
 class ToolMgr {
   public:
     // Calls `callBack` after `delayTime` seconds of game time; keep the handle to cancel it.
@@ -20,4 +22,10 @@ class ToolMgr {
     static std::string GetUnit(int Units);
     // "mm:ss" (minutes unbounded); "--:--" for 0 unless `containZero`.
     static std::string GetTimeDesc(double _second, bool containZero);
+
+    // An HTML colour, "#RRGGBB" or "#RRGGBBAA"; transparent black, after the error "Hex " + hex +
+    // " To Color Failed!", when it cannot be read.
+    static engine::Vec4 HexToColor(const std::string& hex);
+    // "#RRGGBBAA".
+    static std::string ColorToHex(const engine::Vec4& color);
 };

@@ -1,5 +1,6 @@
 #include "economy/UpgradeLineMgr.h"
 
+#include "economy/UpgradeLineLists.h"
 #include "economy/WorldMgr.h"
 #include "shell/Send.h"
 
@@ -56,6 +57,8 @@ void UpgradeLineMgr::ResetAll() {
     for (const auto& [worldIndex, list] : infoDic)
         for (const auto& line : list)
             line->Reset();
+    // The window's rows point at the lines that go now.
+    UpgradeLineLists::Get().ClearAll();
     infoDic.clear();
 }
 

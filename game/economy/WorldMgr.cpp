@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/UpgradeLineLists.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "shell/LocalSave.h"
@@ -301,6 +302,7 @@ void WorldMgr::DecreaseCount(const Args& args) {
 
 void WorldMgr::StopWorld(const Args& args) {
     if (curInfo_) curInfo_->StopWorld(args.Bool(0));
+    UpgradeLineLists::Get().ClearAll();
 }
 
 void WorldMgr::SetCanEnterBoat(const Args&) {
@@ -341,4 +343,5 @@ void WorldMgr::ChangeWorld(const Args& args) {
     RefreshSecondIncome();
     Send::SendMsg(SendType::RefreshWorld);
     curInfo_->RefreshData();
+    UpgradeLineLists::Get().ClearAll();
 }

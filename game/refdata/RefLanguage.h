@@ -1,6 +1,8 @@
 #pragma once
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "refdata/RefTable.h"
 
@@ -27,4 +29,23 @@ class RefLanguage : public RefTable<RefLanguage, std::string> {
 
     // Reads this row's columns from the line being loaded.
     void ReadColumns();
+
+    // The text of `key` in the current language, the two characters backslash-n made line
+    // breaks. An empty key gives the empty text; a key without a row, or an empty translation,
+    // gives the key itself.
+    static std::string GetValue(const std::string& key);
+    // GetValue formatted with `args` ("{0}", "{1}" ...) when there are any. A placeholder the
+    // text cannot fill stays as it stands, with one error line for that text.
+    static std::string GetValueParam(const std::string& key, const std::vector<std::string>& args);
+
+    // The language whose column is read, a device-language code (the language manager sets it);
+    // codes without a column of their own, English among them, read the key.
+    static void SetCurLang(int code) { curLang_ = code; }
+    static int CurLang() { return curLang_; }
+    // This row's text for a language code.
+    const std::string& Column(int code) const;
+
+  private:
+    static inline int curLang_ = 10;
+    static inline std::set<std::string> reportedFormats_;
 };

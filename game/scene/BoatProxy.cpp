@@ -4,6 +4,7 @@
 #include "economy/WorldMgr.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
+#include "scene/CameraMgr.h"
 #include "scene/DeckNodes.h"
 #include "scene/PlaneProxy.h"
 #include "shell/ObjectPool.h"
@@ -58,5 +59,10 @@ void BoatProxy::Recycle() {
     rank = 0;
     modelIndex = IDLE_MODEL;
     engine::Tweens::KillAll(&GetNode());
+    // The camera stops following a boat that goes back to the pool.
+    if (CameraMgr::Exists() && CameraMgr::Instance().followTarget == &GetNode()) {
+        CameraMgr::Instance().canFollow = false;
+        CameraMgr::Instance().followTarget = nullptr;
+    }
     ObjectPool::Instance().Recycle(&GetNode());
 }

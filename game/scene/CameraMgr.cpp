@@ -433,6 +433,9 @@ bool CameraMgr::LookAt(const std::function<Node*()>& place) {
 }
 
 void CameraMgr::RefreshWorld(const Args&) {
+    // What the camera followed belonged to the old deck.
+    canFollow = false;
+    followTarget = nullptr;
     targetPos = startPos;
     if (m_cameraMain) m_cameraMain->GetNode().SetEulerAngles(startEuler);
 }

@@ -9,7 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "scene/DeckNodes.h"
-#include "scene/Palette.h"
+#include "ui/ColorMgr.h"
+#include "ui/PopInOut.h"
 #include "ui/ResetFloorWindow.h"
 #include "ui/SoundMgr.h"
 #include "ui/WindowMgr.h"
@@ -83,12 +84,12 @@ void LandingStripUI::Refresh() {
         deck::SetText(txtCost, ToolMgr::ACNum(cost, false, 3));
         shownCost_ = cost;
     }
-    const palette::ButtonColors& colors = palette::Buy(!finished && info->CheckCanUpgrade());
+    const ColorMgr::ButtonColors& colors = ColorMgr::Buy(!finished && info->CheckCanUpgrade());
     deck::SetColor(imgUpgrade, colors.button);
     deck::SetColor(shadow, colors.shadow);
     if (btnPrestige)
-        deck::SetActive(&btnPrestige->GetNode(),
-                        info->Level() >= LineInfo::MAX_LEVEL && !info->CheckPrestigeMax());
+        PopInOut::Set(&btnPrestige->GetNode(),
+                      info->Level() >= LineInfo::MAX_LEVEL && !info->CheckPrestigeMax());
 }
 
 void LandingStripUI::OnUpgrade() {

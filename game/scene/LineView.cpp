@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "scene/DeckNodes.h"
-#include "scene/Palette.h"
+#include "ui/ColorMgr.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/SoundMgr.h"
 
@@ -62,7 +62,7 @@ void LineView::Refresh() {
         deck::SetText(txtCost, cost == 0 ? std::string("Free") : ToolMgr::ACNum(cost, false, 3));
         shownCost_ = cost;
     }
-    const palette::ButtonColors& colors = palette::Buy(CurrencyMgr::Instance().Gold() >= cost);
+    const ColorMgr::ButtonColors& colors = ColorMgr::Buy(CurrencyMgr::Instance().Gold() >= cost);
     deck::SetColor(imgUnlock, colors.button);
     deck::SetColor(shaUnlock, colors.shadow);
     deck::SetColor(imgL, colors.decoration);

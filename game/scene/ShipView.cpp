@@ -19,9 +19,9 @@
 #include "engine/ui/Text.h"
 #include "rewards/ADMgr.h"
 #include "scene/DeckNodes.h"
-#include "scene/Palette.h"
 #include "shell/Send.h"
 #include "shell/SendEnums.h"
+#include "ui/ColorMgr.h"
 #include "ui/SoundMgr.h"
 
 namespace {
@@ -137,7 +137,7 @@ void ShipView::PaintCollect() {
     int hasPot = ship && ship->offsetGain > 0 ? 1 : 0;
     if (hasPot == shownHasPot_) return;
     shownHasPot_ = hasPot;
-    const palette::ButtonColors& colors = palette::Buy(hasPot == 1);
+    const ColorMgr::ButtonColors& colors = ColorMgr::Buy(hasPot == 1);
     deck::SetColor(imgCollect, colors.button);
     deck::SetColor(shaCollect, colors.shadow);
 }
@@ -145,7 +145,11 @@ void ShipView::PaintCollect() {
 void ShipView::OnADClick() {
     SoundMgr::Instance().PlaySound("click");
     engine::Haptics::LightTap();
-    ADMgr::Instance().CheckShowRewardAD(AdType::AD_unlock_extra_gain, [this] { SuccessAD(); });
+    // The view may show another ship by the time the advertisement ends.
+    ShipInfo* offered = Ship();
+    ADMgr::Instance().CheckShowRewardAD(
+        AdType::AD_unlock_extra_gain, [this] { SuccessAD(); },
+        [this, offered] { return offered && Ship() == offered; });
 }
 
 void ShipView::SuccessAD() {

@@ -17,6 +17,7 @@
 #include "scene/RunwayView.h"
 #include "shell/ObjectPool.h"
 #include "shell/Send.h"
+#include "ui/ChangePlaneWindow.h"
 
 namespace {
 constexpr const char* kOwner = "WorldView";
@@ -54,6 +55,8 @@ void WorldView::SetData(engine::Node* item, WorldInfo* world) {
 
 void WorldView::Clear() {
     if (!itemGO) return;
+    // A boat still on its visit goes with the deck: the visit ends with it.
+    if (Boat()) ChangePlaneWindow::Instance().EndBoatVisit();
     landView->Clear();
     runwayView->Clear();
     fuelView->Clear();

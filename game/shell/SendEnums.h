@@ -51,3 +51,7 @@ ENUM_NAMES(SkillType, {SkillType::Submarine, "Submarine"}, {SkillType::Bomb, "Bo
 ENUM_NAMES(TaskType, {TaskType::Nothing, "Nothing"}, {TaskType::SignInDay, "SignInDay"},
            {TaskType::GradeNum, "GradeNum"}, {TaskType::BestScore, "BestScore"},
            {TaskType::GameTimes, "GameTimes"}, {TaskType::ReliveTimes, "ReliveTimes"});
+// Named in log lines.
+ENUM_NAMES(DarkType, {DarkType::ChangeWorld, "ChangeWorld"}, {DarkType::Map, "Map"},
+           {DarkType::BackToMain, "BackToMain"}, {DarkType::Battle, "Battle"},
+           {DarkType::BackToMap, "BackToMap"}, {DarkType::ResetWorld, "ResetWorld"});

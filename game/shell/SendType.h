@@ -127,4 +127,6 @@ enum class SendType {
     RefreshGuide = 127,            // -
     ResetWorld = 129,              // -
     ResetFinishInit = 130,         // -
+    ClockShift = 131,              // [0] int64 seconds that stored wall-clock moments move by:
+                                   // the device's clock jumped that much against real time
 };

@@ -128,10 +128,33 @@ void BaseWindow::Finish(bool opening) {
 }
 
 engine::Tween BaseWindow::FadeTo(float alpha) {
+    return FadeTo(alpha, windowInfo().animTime);
+}
+
+engine::Tween BaseWindow::FadeTo(float alpha, float seconds) {
     engine::ui::CanvasGroup* group = canvasGroup;
     return Own(engine::Tweens::To<float>([group] { return group->GetAlpha(); },
                                          [group](const float& value) { group->SetAlpha(value); },
-                                         alpha, windowInfo().animTime));
+                                         alpha, seconds));
+}
+
+void BaseWindow::ShowObject(bool show) {
+    engine::Node& node = GetNode();
+    objectFade_.Kill();
+    if (!canvasGroup) {
+        node.SetActive(show);
+        return;
+    }
+    if (show) {
+        if (!node.ActiveSelf()) {
+            canvasGroup->SetAlpha(0);
+            node.SetActive(true);
+        }
+        objectFade_ = FadeTo(1, kObjectFadeSeconds);
+        return;
+    }
+    if (!node.ActiveSelf()) return;
+    objectFade_ = FadeTo(0, kObjectFadeSeconds).OnComplete([this] { GetNode().SetActive(false); });
 }
 
 void BaseWindow::PlayOpenAnim() {

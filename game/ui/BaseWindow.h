@@ -1,8 +1,13 @@
 #pragma once
 #include <string>
+#include <string_view>
 
+#include "engine/core/Log.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "ui/ListenButtons.h"
 #include "ui/WindowInfo.h"
 
 namespace engine::ui {
@@ -49,7 +54,24 @@ class BaseWindow : public engine::Component {
     // Asks the window manager to close this window.
     virtual void CloseWindow();
 
+    static constexpr float kObjectFadeSeconds = 0.15f;
+
   protected:
+    // The control T on the child at `path` below the window; nullptr, with a warning naming the
+    // path, when the layout lacks it.
+    template <typename T>
+    T* FindCtrl(std::string_view path) const {
+        engine::Node* child = GetNode().Find(path);
+        T* control = child ? child->GetComponent<T>() : nullptr;
+        if (!control)
+            engine::Log::Warning(GetNode().Name() + " has no control at " + std::string(path));
+        return control;
+    }
+
+    // Shows or hides the window's object without opening or closing it, fading over
+    // kObjectFadeSeconds; an opening or a closing stops the fade.
+    void ShowObject(bool show);
+
     void OnCreate() override;
     void OnDestroy() override;
 
@@ -81,7 +103,9 @@ class BaseWindow : public engine::Component {
     // The tween whose end finishes the opening (or the closing).
     void Track(engine::Tween tween, bool opening);
     engine::Tween FadeTo(float alpha);
+    engine::Tween FadeTo(float alpha, float seconds);
 
+    engine::Tween objectFade_;
     mutable WindowInfo* m_windowInfo = nullptr;
     mutable std::string name_;
 };

@@ -1,15 +1,44 @@
 #pragma once
 #include <string>
 
+#include "engine/tween/Tween.h"
 #include "ui/BaseWindowWrapper.h"
+#include "ui/DescMgr.h"
 
-// The message bar for short refusals ("Not Enough Money").
+namespace engine::ui {
+class Text;
+}
+
+// The message bar for short refusals ("Not Enough Money"): it unfolds, stays a second and folds
+// away. A message while one is shown replaces the text and starts the second again, also while
+// the bar is folding away.
 class MsgTipWindow : public BaseWindowWrapper<MsgTipWindow> {
   public:
-    // Opens the bar with `tipDesc`, a language key; a message while one is shown replaces it.
+    // The refusal's text.
+    void SetTip(DescType type);
+    // `tipDesc` is a language key.
     void SetTip(const std::string& tipDesc);
+    // The key shown last.
     const std::string& TipText() const { return tipText_; }
+    bool IsFolding() const { return folding_; }
+
+    static constexpr float kFoldSeconds = 0.1f;
+
+  protected:
+    void InitCtrl() override;
+    void OnOpen() override;
+    void OnClose() override;
+    void Update() override;
 
   private:
+    void Unfold();
+    void Fold();
+
+    engine::ui::Text* txtDesc = nullptr;
+    float closeConter = 0;
+    float closeDuration = 1;
+    engine::Node* bg = nullptr;
+    engine::Tween fold_;
+    bool folding_ = false;
     std::string tipText_;
 };

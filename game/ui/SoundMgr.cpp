@@ -32,6 +32,8 @@ void SoundMgr::PlaySound(const std::string& name, float pitch, bool smallVolum) 
         record->second = now;
     }
     if (!soundClosed_) soundSource.volume = smallVolum ? kSmallVolume : offsetSoundVolume;
+    // A silent effect is not started at all.
+    if (soundSource.volume <= 0) return;
     auto clip = LocalAssetMgr::Instance().Load_Music(name);
     if (!clip) return;
     soundSource.pitch = pitch;

@@ -10,8 +10,8 @@
 // and the looping music on another, with the player's volumes.
 class SoundMgr : public SingletonComponent<SoundMgr> {
   public:
-    // Plays the clip `name` once, unless it started less than `playCD` seconds ago. `smallVolum`
-    // plays it quieter (busy battle sounds).
+    // Plays the clip `name` once, unless it started less than `playCD` seconds ago or the
+    // effects are switched off. `smallVolum` plays it quieter (busy battle sounds).
     void PlaySound(const std::string& name, float pitch = 1, bool smallVolum = false);
     // Sets the clip `name` on the music source, starts it and fades it in to the music volume.
     void PlayMusic(const std::string& name);

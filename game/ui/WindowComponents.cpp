@@ -2,18 +2,42 @@
 
 #include "ui/BattleWindow.h"
 #include "ui/ChangePlaneWindow.h"
+#include "ui/FlyRewardWindow.h"
+#include "ui/LangProxy.h"
+#include "ui/LanguageWindow.h"
 #include "ui/MsgTipWindow.h"
+#include "ui/NewPlaneWindow.h"
+#include "ui/OfflineWindow.h"
 #include "ui/ResetFloorWindow.h"
+#include "ui/RewardPlusBtnProxy.h"
+#include "ui/RewardPlusProxy.h"
+#include "ui/SaveCodeWindow.h"
+#include "ui/SettingWindow.h"
+#include "ui/SponsorCardWindow.h"
 #include "ui/TopDataWindow.h"
 #include "ui/UpgradeLineWindow.h"
+#include "ui/UpgradeWindow.h"
 #include "ui/WindowInfo.h"
+#include "ui/WorldWindow.h"
 
 void RegisterWindowComponents() {
     engine::ComponentRegistry::Register("WindowInfo", &WindowInfo::FromParams);
+    engine::ComponentRegistry::Register("LangProxy", &LangProxy::FromParams);
+    engine::ComponentRegistry::Register("RewardPlusProxy", &RewardPlusProxy::FromParams);
+    engine::ComponentRegistry::Register("RewardPlusBtnProxy", &RewardPlusBtnProxy::FromParams);
     RegisterWindowClass<BattleWindow>();
     RegisterWindowClass<ChangePlaneWindow>();
+    RegisterWindowClass<FlyRewardWindow>();
+    RegisterWindowClass<LanguageWindow>();
     RegisterWindowClass<MsgTipWindow>();
+    RegisterWindowClass<NewPlaneWindow>();
+    RegisterWindowClass<OfflineWindow>();
     RegisterWindowClass<ResetFloorWindow>();
+    RegisterWindowClass<SaveCodeWindow>();
+    RegisterWindowClass<SettingWindow>();
+    RegisterWindowClass<SponsorCardWindow>();
     RegisterWindowClass<TopDataWindow>();
     RegisterWindowClass<UpgradeLineWindow>();
+    RegisterWindowClass<UpgradeWindow>();
+    RegisterWindowClass<WorldWindow>();
 }

@@ -15,5 +15,5 @@ void RegisterWindowClass() {
         });
 }
 
-// WindowInfo and the game's window classes.
+// WindowInfo, LangProxy and the game's window classes.
 void RegisterWindowComponents();

@@ -3,11 +3,16 @@
 #include <GLES3/gl3.h>
 #include <GLFW/glfw3.h>
 
+#include <memory>
+
 #include "engine/app/Display.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/platform/desktop/DesktopTextExchange.h"
+#include "engine/services/DeviceLanguage.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 namespace {
@@ -73,8 +78,27 @@ bool DesktopWindow::Open(const WindowOptions& options) {
     glfwSetScrollCallback(
         window_, [](GLFWwindow*, double, double dy) { Input::FeedScroll(static_cast<float>(dy)); });
     glfwSetWindowFocusCallback(window_, [](GLFWwindow* w, int focused) {
-        if (Engine* engine = From(w).engine_) engine->SetFocus(focused == GLFW_TRUE);
+        From(w).focused_ = focused == GLFW_TRUE;
+        From(w).SendFocus();
     });
+    glfwSetWindowIconifyCallback(window_, [](GLFWwindow* w, int iconified) {
+        From(w).iconified_ = iconified == GLFW_TRUE;
+        From(w).SendFocus();
+    });
+    glfwSetCharCallback(window_, [](GLFWwindow*, unsigned int codepoint) {
+        Input::FeedText(EncodeUtf8(std::u32string(1, static_cast<char32_t>(codepoint))));
+    });
+    glfwSetKeyCallback(window_, [](GLFWwindow*, int key, int, int action, int mods) {
+        if (action != GLFW_PRESS && action != GLFW_REPEAT) return;
+        if (key == GLFW_KEY_BACKSPACE) Input::FeedKey(Key::Backspace);
+        if (key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER) Input::FeedKey(Key::Enter);
+        if (key == GLFW_KEY_ESCAPE) Input::FeedKey(Key::Escape);
+        bool paste = (key == GLFW_KEY_V && (mods & (GLFW_MOD_CONTROL | GLFW_MOD_SUPER))) ||
+                     (key == GLFW_KEY_INSERT && (mods & GLFW_MOD_SHIFT));
+        if (paste) Input::FeedKey(Key::Paste);
+    });
+    TextExchange::Install(std::make_unique<DesktopTextExchange>(window_));
+    DeviceLanguage::SetSource(&DeviceLanguage::FromEnvironment);
     UpdateScreen();
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     Log::Info(std::string("Window open: ") + (version ? version : "unknown GL") + ", GLFW " +
@@ -83,7 +107,10 @@ bool DesktopWindow::Open(const WindowOptions& options) {
 }
 
 DesktopWindow::~DesktopWindow() {
-    if (window_) glfwDestroyWindow(window_);
+    if (window_) {
+        TextExchange::Install(nullptr);
+        glfwDestroyWindow(window_);
+    }
     if (openWindows > 0 && --openWindows == 0) glfwTerminate();
 }
 
@@ -101,6 +128,14 @@ void DesktopWindow::ToPixels(double x, double y, float& px, float& py) const {
     double sy = windowHeight > 0 ? static_cast<double>(Screen::Height()) / windowHeight : 1.0;
     px = static_cast<float>(x * sx);
     py = static_cast<float>((windowHeight - y) * sy);
+}
+
+void DesktopWindow::SendFocus() {
+    // Minimising usually takes the focus too: the game hears one change, not two.
+    bool active = focused_ && !iconified_;
+    if (active == active_) return;
+    active_ = active;
+    if (engine_) engine_->SetFocus(active);
 }
 
 void DesktopWindow::PollEvents() {

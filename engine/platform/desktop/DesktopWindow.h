@@ -15,7 +15,8 @@ struct WindowOptions {
 };
 
 // The game window on the desktop: an OpenGL ES 3.0 context, mouse and wheel into Input, its
-// size into Screen, focus changes into the engine.
+// size into Screen, focus changes into the engine. The window is active while it has the focus
+// and is not minimised; the engine hears each change of that once.
 class DesktopWindow {
   public:
     DesktopWindow() = default;
@@ -36,12 +37,17 @@ class DesktopWindow {
   private:
     static DesktopWindow& From(GLFWwindow* window);
     void UpdateScreen();
+    void SendFocus();
     // Window coordinates (origin top left) to pixels with the origin at the bottom left.
     void ToPixels(double x, double y, float& px, float& py) const;
 
     GLFWwindow* window_ = nullptr;
     Engine* engine_ = nullptr;
     int swapInterval_ = -1;
+    // A new window has the focus.
+    bool focused_ = true;
+    bool iconified_ = false;
+    bool active_ = true;
 };
 
 }  // namespace engine

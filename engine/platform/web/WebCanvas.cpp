@@ -2,10 +2,14 @@
 
 #include <emscripten/html5.h>
 
+#include <memory>
+
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/platform/web/WebTextExchange.h"
+#include "engine/services/DeviceLanguage.h"
 
 namespace engine {
 namespace {
@@ -104,6 +108,8 @@ bool WebCanvas::Open(const char* selector) {
     emscripten_set_touchcancel_callback(selector, this, EM_TRUE, OnTouch);
     emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibility);
     emscripten_set_beforeunload_callback(this, OnBeforeUnload);
+    TextExchange::Install(std::make_unique<WebTextExchange>());
+    DeviceLanguage::SetSource(&BrowserLanguage);
     Log::Info("Canvas open: WebGL2, " + std::to_string(Screen::Width()) + "x" +
               std::to_string(Screen::Height()));
     return true;

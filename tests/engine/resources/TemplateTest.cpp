@@ -83,6 +83,48 @@ TEST_F(TemplateTest, IncludesAnotherTemplateWithOverrides) {
     EXPECT_EQ(front->LocalPosition().z, 1.0f);
 }
 
+// Over an included piece, a component of a type the piece has sets that component's parameters
+// and a child marked "merge" changes the piece's child of its name; anything else is added.
+TEST_F(TemplateTest, AnIncludedPieceCanBeChangedWhereItIsUsed) {
+    WriteTextFile(Asset("ui/Prefab/Button.json"), R"({"name": "button",
+        "components": [{"type": "Probe", "value": 1}],
+        "children": [{"name": "label", "components": [{"type": "Probe", "value": 2}],
+                      "children": [{"name": "glyph", "components": [{"type": "Probe", "value": 3}]}]}]})");
+    WriteTextFile(Asset("ui/Win_Use.json"), R"({"name": "window", "children": [
+        {"template": "ui/Prefab/Button", "name": "ok",
+         "components": [{"type": "Probe", "value": 10}],
+         "children": [{"name": "label", "merge": true, "components": [{"type": "Probe", "value": 20}],
+                       "children": [{"name": "glyph", "merge": true,
+                                     "components": [{"type": "Probe", "value": 30}]}]},
+                      {"name": "label"}]},
+        {"name": "plain", "components": [{"type": "Probe", "value": 4}, {"type": "Probe", "value": 5}]}]})");
+    Node* window = resources_.LoadTemplate("ui/Win_Use")->Instantiate(nullptr);
+    auto values = [](Node* node) {
+        std::vector<int> found;
+        for (const auto& component : node->Components())
+            if (auto* probe = dynamic_cast<Probe*>(component.get())) found.push_back(probe->value);
+        return found;
+    };
+    Node* ok = window->Find("ok");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(values(ok), std::vector<int>{10});
+    ASSERT_EQ(ok->ChildCount(), 2);  // the piece's label, changed, and a new one
+    EXPECT_EQ(values(ok->Child(0)), std::vector<int>{20});
+    EXPECT_EQ(values(ok->Find("label/glyph")), std::vector<int>{30});
+    EXPECT_EQ(ok->Child(1)->Name(), "label");
+    EXPECT_EQ(values(window->Find("plain")), (std::vector<int>{4, 5}));
+    // The piece itself is unchanged.
+    Node* piece = resources_.LoadTemplate("ui/Prefab/Button")->Instantiate(nullptr);
+    EXPECT_EQ(values(piece->Find("label/glyph")), std::vector<int>{3});
+
+    // Only a part, built on its own.
+    Node* part = resources_.LoadTemplate("ui/Win_Use")->InstantiatePart("ok/label", window);
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->Parent(), window);
+    EXPECT_EQ(values(part->Find("glyph")), std::vector<int>{30});
+    EXPECT_EQ(resources_.LoadTemplate("ui/Win_Use")->InstantiatePart("ok/none", window), nullptr);
+}
+
 TEST_F(TemplateTest, BrokenOrMissingTemplatesGiveNothing) {
     struct Case {
         const char* text;
@@ -95,7 +137,11 @@ TEST_F(TemplateTest, BrokenOrMissingTemplatesGiveNothing) {
         {R"({"name": "x", "children": [{"template": "Prefab/none"}]})",
          "missing included template"},
         {R"([1, 2])", "not an object"},
+        {R"({"name": "x", "children": [{"template": "ui/Prefab/Piece", "children": [
+            {"name": "nothing", "merge": true}]}]})",
+         "has no child nothing to merge into"},
     };
+    WriteTextFile(Asset("ui/Prefab/Piece.json"), R"({"name": "piece"})");
     for (const auto& c : cases) {
         WriteTextFile(Asset("ui/Win_Broken.json"), c.text);
         resources_.ClearCache();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "engine/core/Log.h"
 #include "support/TempDir.h"
@@ -230,4 +232,39 @@ TEST(PrefStore, ASaveOfAnotherFormatNameIsNotRead) {
     LogCapture log;
     EXPECT_FALSE(store.Load());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "unknown format line"));
+}
+
+// The values held before a replacement become the backup (and stay aside as the replaced
+// save); the new values are the save.
+TEST(PrefStore, ReplacingKeepsThePreviousValuesAsTheBackup) {
+    TempDir dir;
+    PrefStore store(dir.Path(), kFormat);
+    store.SetInt("gen", 1);
+    ASSERT_TRUE(store.Flush());
+    store.SetInt("gen", 2);  // not yet written
+    engine::PrefMap imported;
+    imported["gen"].Set(7);
+    imported["from"].Set(std::string("elsewhere"));
+    ASSERT_TRUE(store.ReplaceAll(imported));
+    EXPECT_EQ(store.GetInt("gen", 0), 7);
+    EXPECT_EQ(store.GetString("from", ""), "elsewhere");
+
+    auto read = [](const std::string& path) {
+        std::string text;
+        std::ifstream file(path, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(file), {});
+        return engine::savefile::Decode(text, kFormat);
+    };
+    auto main = read(store.MainPath());
+    ASSERT_TRUE(main.values);
+    EXPECT_EQ(std::get<int>(main.values->at("gen").value), 7);
+    for (const std::string& path : {store.BackupPath(), store.ReplacedPath()}) {
+        auto previous = read(path);
+        ASSERT_TRUE(previous.values) << path;
+        EXPECT_EQ(std::get<int>(previous.values->at("gen").value), 2) << path;
+        EXPECT_FALSE(previous.values->contains("from")) << path;
+    }
+    PrefStore reloaded(dir.Path(), kFormat);
+    ASSERT_TRUE(reloaded.Load());
+    EXPECT_EQ(reloaded.GetInt("gen", 0), 7);
 }

@@ -132,6 +132,34 @@ TEST(TextLayout, BestFitPicksTheLargestSizeThatFits) {
     EXPECT_FLOAT_EQ(never.fontSize, 5);
 }
 
+// Letters are half an em wide: "aaaa aaaa" is 4.25 ems. In a box 80 wide at size 20 (85 wide) it
+// shrinks to 18 on one line; in a box 60 wide not even 80 % (16, 68 wide) fits, so it wraps at
+// 16; a text that fits keeps its size.
+TEST(TextLayout, ShrinkThenWrapShrinksALittleThenWraps) {
+    struct Case {
+        float width;
+        float fontSize;
+        size_t lines;
+    };
+    const Case cases[] = {{100, 20, 1}, {80, 18, 1}, {60, 16, 2}};
+    FakeGlyphs glyphs;
+    TextStyle style;
+    style.fontSize = 20;
+    for (const auto& c : cases) {
+        TextLayoutResult layout =
+            LayoutTextShrinkThenWrap(U"aaaa aaaa", style, Vec2(c.width, 100), 0.8f, glyphs);
+        EXPECT_FLOAT_EQ(layout.fontSize, c.fontSize) << c.width;
+        EXPECT_EQ(layout.lines.size(), c.lines) << c.width;
+        EXPECT_LE(layout.size.x, c.width) << c.width;
+    }
+    // Without wrapping it stays on one line at 80 %, too wide.
+    style.wrap = false;
+    TextLayoutResult oneLine =
+        LayoutTextShrinkThenWrap(U"aaaa aaaa", style, Vec2(60, 100), 0.8f, glyphs);
+    EXPECT_FLOAT_EQ(oneLine.fontSize, 16);
+    EXPECT_EQ(oneLine.lines.size(), 1u);
+}
+
 // Without the font's mark stacking, a tone mark over an upper vowel (or before sara am) is
 // raised by a fifth of an em so that the two do not overlap.
 TEST(TextLayout, ThaiToneMarksClearTheMarkBelowThem) {

@@ -29,9 +29,9 @@ struct MessageCounter {
     }
 };
 
-// The windows the game asked to open, in order. The game has no layouts of the state windows, so
-// each request shows as its failure line and opens nothing.
-std::vector<std::string> WindowRequests(const engine::LogCapture& log) {
+// The windows the game asked to open, in order, that have no layout: each request shows as its
+// failure line and opens nothing.
+std::vector<std::string> MissingWindows(const engine::LogCapture& log) {
     const std::string prefix = "open window fail window is null ";
     std::vector<std::string> names;
     for (const auto& entry : log.Entries())
@@ -61,10 +61,11 @@ TEST_F(LaunchTest, TheFirstFrameStartsTheGameInBattleWithItsWindows) {
     EXPECT_TRUE(launch->IsStarted());
     EXPECT_EQ(counter.startBattle, 1);
     // The guide runs on a first start, once its steps exist.
-    std::vector<std::string> expected = {"LoadingWindow", "BattleWindow", "TopDataWindow"};
-    if (GuideMgr::kGuideBuilt) expected.insert(expected.begin() + 1, "GuideWindow");
-    EXPECT_EQ(WindowRequests(log), expected);
-    EXPECT_TRUE(WindowMgr::Instance().OpenList().empty());
+    std::vector<std::string> missing = {"LoadingWindow"};
+    if (GuideMgr::kGuideBuilt) missing.push_back("GuideWindow");
+    EXPECT_EQ(MissingWindows(log), missing);
+    EXPECT_EQ(WindowMgr::Instance().OpenList(),
+              (std::vector<std::string>{"BattleWindow", "TopDataWindow"}));
     // The start-up object carries the routine runner and the sound player.
     EXPECT_NE(launch->GetNode().GetComponent<CoDelegator>(), nullptr);
     EXPECT_NE(launch->GetNode().GetComponent<SoundMgr>(), nullptr);
@@ -74,8 +75,9 @@ TEST_F(LaunchTest, WithoutTheGuideOnlyThePlayWindowsOpen) {
     GuideMgr::Instance().SetIsGuide(false);
     engine::LogCapture log;
     Start();
-    EXPECT_EQ(WindowRequests(log),
-              (std::vector<std::string>{"LoadingWindow", "BattleWindow", "TopDataWindow"}));
+    EXPECT_EQ(MissingWindows(log), std::vector<std::string>{"LoadingWindow"});
+    EXPECT_EQ(WindowMgr::Instance().OpenList(),
+              (std::vector<std::string>{"BattleWindow", "TopDataWindow"}));
 }
 
 TEST_F(LaunchTest, SwitchingToTheSameStateIsLoggedAndDoneAgain) {
@@ -88,7 +90,7 @@ TEST_F(LaunchTest, SwitchingToTheSameStateIsLoggedAndDoneAgain) {
     EXPECT_EQ(GameStateMgr::Instance().preState, GameState::Battle);
     log.Clear();
     GameStateMgr::Instance().SwitchState(GameState::GameOver);
-    EXPECT_EQ(WindowRequests(log), std::vector<std::string>{"GameOverWindow"});
+    EXPECT_EQ(MissingWindows(log), std::vector<std::string>{"GameOverWindow"});
 }
 
 TEST_F(LaunchTest, FocusLossAndQuitSaveAndPostSaveGame) {

@@ -11,6 +11,7 @@
 #include "shell/LocalSave.h"
 #include "shell/Send.h"
 #include "shell/SendEnums.h"
+#include "ui/WindowMgr.h"
 
 namespace {
 
@@ -134,8 +135,8 @@ TEST_F(LandStripTest, UnlockingAStripPaysOffersTheNextAndAnnouncesIt) {
     ASSERT_GE(missions.size(), 3u);
     EXPECT_EQ(missions.back().Enum<MissionType>(0), MissionType::ReachFloorAny);
     EXPECT_EQ(missions.back().Double(1), 2.0);
-    // The game has no layout of this window: the request shows as its failure line.
-    EXPECT_TRUE(log.Contains("open window fail window is null NewPlaneWindow"));
+    // The strip's plane is announced in its window.
+    EXPECT_TRUE(WindowMgr::Instance().IsOpen("NewPlaneWindow"));
     EXPECT_TRUE(log.Contains("{\"event\":\"LandStrip_Unlock\",\"args\":[1,2]}"));
     EXPECT_TRUE(log.Contains("\"Floor_Unlock\""));
     // The depots speed up and the income counts both strips.

@@ -6,6 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
+
 namespace text_keys {
 namespace {
 
@@ -14,27 +18,20 @@ std::string StringParam(const nlohmann::json& component, const char* name) {
     return it != component.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-void ScanNode(const nlohmann::json& node, const std::string& file, std::vector<LayoutKey>& keys) {
-    if (!node.is_object()) return;
-    auto components = node.find("components");
-    if (components != node.end() && components->is_array()) {
-        const nlohmann::json* proxy = nullptr;
-        std::string authored;
-        for (const auto& component : *components) {
-            if (!component.is_object()) continue;
-            std::string type = StringParam(component, "type");
-            if (type == "LangProxy") proxy = &component;
-            if (type == "Text") authored = StringParam(component, "text");
-        }
-        if (proxy) {
-            std::string key = StringParam(*proxy, "key");
-            keys.push_back({file, key.empty() ? authored : key});
-        }
+void ScanNode(const engine::TemplateNode& node, const std::string& file,
+              std::vector<LayoutKey>& keys) {
+    const nlohmann::json* proxy = nullptr;
+    std::string authored;
+    for (const auto& component : node.components) {
+        if (component.type == "LangProxy") proxy = &component.params;
+        if (component.type == "Text") authored = StringParam(component.params, "text");
     }
-    auto children = node.find("children");
-    if (children != node.end() && children->is_array())
-        for (const auto& child : *children)
-            ScanNode(child, file, keys);
+    if (proxy) {
+        std::string key = StringParam(*proxy, "key");
+        keys.push_back({file, key.empty() ? authored : key});
+    }
+    for (const auto& child : node.children)
+        ScanNode(child, file, keys);
 }
 
 }  // namespace
@@ -65,20 +62,22 @@ std::vector<std::string> Placeholders(const std::string& text, bool& stray) {
 }
 
 std::vector<LayoutKey> LayoutKeys(const std::string& folder) {
+    namespace fs = std::filesystem;
     std::vector<LayoutKey> keys;
     std::error_code error;
-    if (!std::filesystem::is_directory(folder, error)) return keys;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
+    if (!fs::is_directory(folder, error)) return keys;
+    engine::Resources& resources = engine::Resources::Current();
+    for (const auto& entry : fs::recursive_directory_iterator(folder, error)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-        std::ifstream in(entry.path());
-        std::stringstream text;
-        text << in.rdbuf();
-        nlohmann::json document = nlohmann::json::parse(text.str(), nullptr, false);
-        if (document.is_discarded()) {
-            keys.push_back({entry.path().string(), "<not JSON>"});
+        fs::path relative = fs::relative(entry.path(), resources.Root(), error);
+        std::string path = relative.replace_extension().generic_string();
+        engine::LogCapture quiet;
+        auto layout = resources.LoadTemplate(path);
+        if (!layout) {
+            keys.push_back({entry.path().string(), "<not a template>"});
             continue;
         }
-        ScanNode(document, entry.path().string(), keys);
+        ScanNode(layout->RootNode(), entry.path().string(), keys);
     }
     return keys;
 }

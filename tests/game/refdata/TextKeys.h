@@ -14,10 +14,12 @@ struct LayoutKey {
     std::string key;  // empty when the proxy names none (a fault)
 };
 
-// The language keys of every layout (*.json) below `folder`, searched recursively. A node with
-// a "LangProxy" component shows a translated text: its key is the proxy's "key" parameter, or,
-// when that is empty, the "text" parameter of the node's "Text" component (the authored
-// content). Files that are not valid JSON are reported with the key "<not JSON>".
+// The language keys of every layout (*.json) below `folder`, searched recursively, read as the
+// engine reads them (the current resources' templates, with their pieces included). A node
+// with a "LangProxy" component shows a translated text: its key is the proxy's "key"
+// parameter, or, when that is empty, the "text" parameter of the node's "Text" component (the
+// authored content). Files that are not templates are reported with the key
+// "<not a template>".
 std::vector<LayoutKey> LayoutKeys(const std::string& folder);
 
 // The keys of a list file: one per line, "#" comments and blank lines skipped.

@@ -17,6 +17,7 @@
 #include "scene/RunwayView.h"
 #include "scene/WorldViewMgr.h"
 #include "shell/Send.h"
+#include "support/DeckCamera.h"
 #include "support/TapHelper.h"
 
 namespace {
@@ -56,19 +57,7 @@ void DeckFixture::RunSeconds(float seconds) {
 }
 
 void DeckFixture::LookAt(const engine::Node* node) {
-    engine::Camera* camera = engine::Camera::Main();
-    if (!camera || !node) return;
-    engine::Node& eye = camera->GetNode();
-    engine::Vec3 forward = eye.Forward();
-    engine::Vec3 target = node->Position();
-    if (const auto* collider = node->GetComponent<engine::Collider>())
-        target = node->TransformPoint(collider->center);
-    engine::Vec3 offset = target - eye.Position();
-    eye.SetPosition(eye.Position() + offset - forward * glm::dot(offset, forward));
-    // The camera manager eases the deck camera to its target: the target moves along.
-    CameraMgr& cameras = CameraMgr::Instance();
-    cameras.targetPos = eye.Position();
-    cameras.velocity = engine::Vec3(0.0f);
+    LookAtNode(node);
 }
 
 bool DeckFixture::Tap(const engine::Node* node) {

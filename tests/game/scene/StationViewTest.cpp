@@ -17,10 +17,10 @@
 #include "scene/FlyView.h"
 #include "scene/LandStripView.h"
 #include "scene/LandView.h"
-#include "scene/Palette.h"
 #include "scene/ShipView.h"
 #include "shell/Send.h"
 #include "shell/SendEnums.h"
+#include "ui/ColorMgr.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/UpgradeLineWindow.h"
 #include "ui/WindowMgr.h"
@@ -89,14 +89,14 @@ TEST_F(StationViewTest, AnUnlockWithoutTheGoldIsRefusedAndChangesNothing) {
     LandStripView* second = StripView(1);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(PriceOf(second->ItemGO()), "8K");
-    EXPECT_EQ(ButtonColor(second->ItemGO()), palette::Buy(false).button);
+    EXPECT_EQ(ButtonColor(second->ItemGO()), ColorMgr::Buy(false).button);
     ASSERT_TRUE(Tap(second->GetBtnPoint()));
     EXPECT_EQ(MsgTipWindow::Instance().TipText(), LineView::NOT_ENOUGH_MONEY);
     EXPECT_EQ(World().landInfo.GetLineInfo(1)->State(), UnlockState::WaitUnlock);
     EXPECT_EQ(CurrencyMgr::Instance().Gold(), 0);
     // Gold that covers the price recolours the button at once.
     SetGold(8000);
-    EXPECT_EQ(ButtonColor(second->ItemGO()), palette::Buy(true).button);
+    EXPECT_EQ(ButtonColor(second->ItemGO()), ColorMgr::Buy(true).button);
 }
 
 TEST_F(StationViewTest, TheGuidePointIsTheNextStripToBuyAndNothingOnceAllAreBought) {
@@ -135,7 +135,7 @@ TEST_F(StationViewTest, CollectingAShipsPotPaysItAndFliesTheCoins) {
     EXPECT_EQ(coins.Count(SendType::ShowFlyCoin), 0) << "an empty pot pays nothing";
     ship.offsetGain = 500;
     RunFrames(1);
-    EXPECT_EQ(collect->GetComponent<engine::ui::Image>()->color, palette::Buy(true).button);
+    EXPECT_EQ(collect->GetComponent<engine::ui::Image>()->color, ColorMgr::Buy(true).button);
     ASSERT_TRUE(Tap(collect));
     EXPECT_EQ(CurrencyMgr::Instance().Gold(), 500);
     EXPECT_EQ(ship.offsetGain, 0);

@@ -54,14 +54,20 @@ TEST_F(SoundMgrTest, EffectVolumesFollowTheSwitch) {
         const char* clip;
         float pitch;
         bool smallVolum;
-        float volume;
+        float volume;  // 0: not started at all
     };
     auto play = [&](const Step& step) {
         RunFrames(10);  // past the re-trigger wait
+        size_t before = OneShots().size();
         sounds_.PlaySound(step.clip, step.pitch, step.smallVolum);
-        auto shot = OneShots().back();
-        EXPECT_FLOAT_EQ(shot.volume, step.volume) << step.clip;
-        EXPECT_FLOAT_EQ(shot.pitch, step.pitch) << step.clip;
+        auto shots = OneShots();
+        if (step.volume == 0) {
+            EXPECT_EQ(shots.size(), before) << step.clip << " started while sound is off";
+            return;
+        }
+        ASSERT_EQ(shots.size(), before + 1) << step.clip;
+        EXPECT_FLOAT_EQ(shots.back().volume, step.volume) << step.clip;
+        EXPECT_FLOAT_EQ(shots.back().pitch, step.pitch) << step.clip;
     };
     play({"click", 1, false, 0.15f});
     play({"boom", 1, true, 0.1f});

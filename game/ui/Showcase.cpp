@@ -1,0 +1,80 @@
+#include "ui/Showcase.h"
+
+#include "economy/CurrencyMgr.h"
+#include "economy/WorldMgr.h"
+#include "shell/Send.h"
+#include "ui/BattleWindow.h"
+#include "ui/ChangePlaneWindow.h"
+#include "ui/FlyRewardWindow.h"
+#include "ui/LanguageMgr.h"
+#include "ui/LanguageWindow.h"
+#include "ui/MsgTipWindow.h"
+#include "ui/OfflineWindow.h"
+#include "ui/SaveCodeWindow.h"
+#include "ui/SettingWindow.h"
+#include "ui/SponsorCardWindow.h"
+#include "ui/TopDataWindow.h"
+#include "ui/WindowMgr.h"
+
+namespace {
+
+// The model index of an epic plane (rank 4).
+constexpr int kEpicPlane = 23;
+
+// Buys the current world's first landing strip and closes the window that announces it.
+void BuyFirstStrip() {
+    WorldInfo* world = WorldMgr::Instance().GetCurInfo();
+    if (!world) return;
+    LandStripInfo* strip = world->landInfo.GetLineInfo(0);
+    if (strip && !strip->IsUnlocked()) strip->Unlock(false);
+    WindowMgr::Instance().CloseWindow("NewPlaneWindow");
+}
+
+}  // namespace
+
+void ShowForScreenshot(const std::string& name, int code) {
+    if (code >= 0) LanguageMgr::Instance().SetCurLang(code);
+    WindowMgr& windows = WindowMgr::Instance();
+    if (name == "LanguageWindow") {
+        windows.OpenWindow<SettingWindow>();
+        windows.OpenWindow<LanguageWindow>();
+    } else if (name == "SaveCodeWindow") {
+        windows.OpenWindow<SettingWindow>();
+        SaveCodeWindow::Instance().ShowExport();
+    } else if (name == "MsgTipWindow") {
+        windows.OpenWindow<SettingWindow>();
+        MsgTipWindow::Instance().SetTip(DescType::NotEnoughMoney);
+    } else if (name == "UpgradeLineWindow" || name == "UpgradeLineWindow/Runway") {
+        BuyFirstStrip();
+        CurrencyMgr::Instance().SetGold(5000);
+        windows.OpenWindow("UpgradeLineWindow");
+        Send::SendMsg(
+            SendType::SetUpgrade,
+            Args::Of(name == "UpgradeLineWindow" ? UsingType::Worker : UsingType::Runway));
+    } else if (name == "UpgradeWindow" || name == "WorldWindow") {
+        CurrencyMgr::Instance().SetGold(300);
+        windows.OpenWindow(name);
+    } else if (name == "ChangePlaneWindow") {
+        BuyFirstStrip();
+        BattleWindow::Instance().EnableWindow(false);
+        TopDataWindow::Instance().EnableWindow(false);
+        ChangePlaneWindow::Instance().SetChangePlane(4, kEpicPlane);
+    } else if (name == "NewPlaneWindow") {
+        windows.OpenWindow(name);
+        Send::SendMsg(SendType::SetNew, Args::Of(1));
+    } else if (name == "OfflineWindow") {
+        BuyFirstStrip();
+        OfflineWindow::Instance().OpenWindow(300);
+    } else if (name == "SponsorCardWindow") {
+        SponsorCardWindow::Instance().ShowBreak("Offline", nullptr, nullptr);
+    } else if (name == "FlyRewardWindow") {
+        BuyFirstStrip();
+        FlyRewardWindow::Instance().OpenWindow(FlyRewardType::Coin,
+                                               WorldMgr::Instance().SecondIncome() * 100);
+    } else if (name == "FlyReward") {
+        BuyFirstStrip();
+        Send::SendMsg(SendType::ShowFlyReward);
+    } else if (!name.empty()) {
+        windows.OpenWindow(name);
+    }
+}

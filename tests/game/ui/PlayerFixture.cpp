@@ -1,0 +1,61 @@
+#include "PlayerFixture.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "ui/BaseWindow.h"
+
+PlayerFixture::PlayerFixture() {
+    Settle(0.1f);
+    ClearSounds();
+}
+
+void PlayerFixture::Settle(float seconds) {
+    RunFrames(std::max(1, static_cast<int>(std::lround(seconds * 60))));
+}
+
+void PlayerFixture::TapOn(engine::Node* node) {
+    ASSERT_NE(node, nullptr);
+    auto* rect = node->GetComponent<engine::ui::RectTransform>();
+    ASSERT_NE(rect, nullptr) << node->Path();
+    engine::Vec4 local = rect->LocalRect();
+    engine::Vec4 centre(local.x + local.z / 2, local.y + local.w / 2, 0.0f, 1.0f);
+    engine::Vec4 screen = rect->LastMatrix() * centre;
+    engine::Vec2 pixel(screen.x, screen.y);
+    engine::Input::FeedMouseDown(pixel);
+    RunFrames(1);
+    engine::Input::FeedMouseUp(pixel);
+    RunFrames(1);
+    Settle();
+}
+
+engine::Node* PlayerFixture::NodeOf(const BaseWindow& window, std::string_view path) {
+    engine::Node* node = window.GetNode().Find(path);
+    EXPECT_NE(node, nullptr) << window.WindowName() << " has no " << path;
+    return node;
+}
+
+std::vector<engine::ui::Text*> PlayerFixture::VisibleTexts(const BaseWindow& window) {
+    std::vector<engine::ui::Text*> shown;
+    for (auto* text : window.GetNode().GetComponentsInChildren<engine::ui::Text>())
+        if (text->GetNode().ActiveInHierarchy() && !text->GetText().empty()) shown.push_back(text);
+    return shown;
+}
+
+int PlayerFixture::Plays(const std::string& name) const {
+    int plays = 0;
+    for (const auto& call : engine::Audio::Recorder()->CallsOf(engine::AudioCall::Kind::OneShot))
+        if (call.clip == "Sound/" + name) ++plays;
+    return plays;
+}
+
+int PlayerFixture::Haptics() const {
+    return static_cast<int>(
+        engine::Audio::Recorder()->CallsOf(engine::AudioCall::Kind::LightTap).size());
+}

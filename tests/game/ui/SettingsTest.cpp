@@ -1,0 +1,92 @@
+// The settings window through the player's taps: the three switches, what is heard and felt,
+// and what is saved.
+#include <gtest/gtest.h>
+
+#include "PlayerFixture.h"
+#include "engine/audio/Audio.h"
+#include "engine/ui/Image.h"
+#include "shell/LocalSave.h"
+#include "ui/SettingWindow.h"
+#include "ui/SettingsMgr.h"
+#include "ui/SoundMgr.h"
+
+namespace {
+
+class SettingsTest : public PlayerFixture {
+  protected:
+    SettingsTest() {
+        WindowMgr::Instance().OpenWindow<SettingWindow>();
+        Settle();
+        ClearSounds();
+    }
+    SettingWindow& Window() { return SettingWindow::Instance(); }
+    std::string IconOf(const char* button) {
+        auto* image = NodeOf(Window(), std::string("Root/BG/Content/") + button + "/icon")
+                          ->GetComponent<engine::ui::Image>();
+        return image && image->GetSprite() ? image->GetSprite()->path : std::string();
+    }
+    SettingsMgr& Settings() { return SettingsMgr::Instance(); }
+};
+
+}  // namespace
+
+// Switching sound off is silent (the tap's own click included); switching it on plays the
+// click of that very tap. Nothing is started while sound is off.
+TEST_F(SettingsTest, SoundOffIsSilentAndItsSwitchingOnIsHeard) {
+    Tap(Window(), "Root/BG/Content/btnSound");
+    EXPECT_FALSE(Settings().OpenSound());
+    EXPECT_EQ(IconOf("btnSound"), "Atlas/UI/sound_off");
+    EXPECT_FALSE(LocalSave::GetBool(SettingsMgr::SOUND_KEY, true));
+    Tap(Window(), "Root/BG/Content/btnVibrate");
+    Tap(Window(), "Root/BG/Content/btnVibrate");
+    Tap(Window(), "Root/BG/Content/btnMusic");
+    SoundMgr::Instance().PlaySound("upgrade");
+    EXPECT_TRUE(Recorder().CallsOf(engine::AudioCall::Kind::OneShot).empty())
+        << "a clip started while sound is off";
+
+    Tap(Window(), "Root/BG/Content/btnSound");
+    EXPECT_TRUE(Settings().OpenSound());
+    EXPECT_EQ(IconOf("btnSound"), "Atlas/UI/sound_on");
+    EXPECT_EQ(Plays("click"), 1);
+}
+
+// The music switch goes silent at once; the vibration switch is felt when it comes on, not
+// when it goes off; every tap clicks.
+TEST_F(SettingsTest, MusicAndVibrationSwitchesAnswerTheTap) {
+    Tap(Window(), "Root/BG/Content/btnMusic");
+    EXPECT_FALSE(Settings().OpenMusic());
+    EXPECT_EQ(Recorder().MusicVolume(), 0.0f);
+    EXPECT_EQ(IconOf("btnMusic"), "Atlas/UI/music_off");
+    EXPECT_EQ(Plays("click"), 1);
+    EXPECT_EQ(Haptics(), 1);
+
+    Tap(Window(), "Root/BG/Content/btnVibrate");
+    EXPECT_FALSE(Settings().OpenVibrate());
+    EXPECT_EQ(Haptics(), 1) << "the tap that switches vibration off is not felt";
+    Tap(Window(), "Root/BG/Content/btnMusic");
+    EXPECT_EQ(Haptics(), 1) << "no haptic while vibration is off";
+    EXPECT_FLOAT_EQ(Recorder().MusicVolume(), Settings().musicValue);
+    Tap(Window(), "Root/BG/Content/btnVibrate");
+    EXPECT_EQ(Haptics(), 2) << "the tap that switches vibration on is felt";
+    EXPECT_EQ(Plays("click"), 4);
+
+    Tap(Window(), "Root/BG/btnClose");
+    EXPECT_FALSE(WindowMgr::Instance().IsOpen("SettingWindow"));
+}
+
+// The switches come back after a restart, and sound and music start at their volumes.
+TEST_F(SettingsTest, TheSwitchesAreSavedAndApplyAtTheNextStart) {
+    Tap(Window(), "Root/BG/Content/btnSound");
+    Tap(Window(), "Root/BG/Content/btnMusic");
+    Tap(Window(), "Root/BG/Content/btnVibrate");
+    RestartGame();
+    Settle();
+    EXPECT_FALSE(Settings().OpenSound());
+    EXPECT_FALSE(Settings().OpenMusic());
+    EXPECT_FALSE(Settings().OpenVibrate());
+    EXPECT_EQ(Recorder().MusicVolume(), 0.0f);
+    ClearSounds();
+    SoundMgr::Instance().PlaySound("click");
+    Settings().Vibrate();
+    EXPECT_TRUE(Recorder().Calls().empty());
+}
