@@ -15,48 +15,11 @@
 'use strict';
 const fs = require('fs');
 const path = require('path');
-const { chromium } = require('playwright-core');
 const { readPng, checkScene, report } = require('./shots');
+const { launchBrowser, kPhone, kTouchScale, openPage, waitFirstFrame, prober } = require('./browser-kit');
 const { checkFirstView, checkBusyDeck, checkMoved, checkPushed } = require('./deck-shots');
 
-const kChromium = process.env.CHROMIUM || '/usr/bin/chromium';
 const kSettledFrame = 60;
-
-function launchArgs() {
-  const args = ['--enable-unsafe-swiftshader', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', '--disable-quic'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  return args;
-}
-
-const kPhone = { viewport: { width: 390, height: 845 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
-// Probes count canvas pixels, the page's touches count CSS pixels.
-const kTouchScale = 1 / 2;
-
-// A page that keeps the errors it meets.
-async function openPage(context) {
-  const page = await context.newPage();
-  page.errors = [];
-  page.on('pageerror', (e) => page.errors.push(e.message));
-  page.on('console', (m) => { if (m.type() === 'error' && !/favicon/.test(m.text())) page.errors.push(m.text()); });
-  return page;
-}
-
-async function waitFirstFrame(page) {
-  await page.waitForFunction(() => window.flightdeckFirstFrameMs !== undefined, null, { timeout: 60000 });
-}
-
-// The page's probes (FlightdeckProbes, JSON), and a wait for `count` more frames (events land
-// between frames).
-function prober(page) {
-  const probes = () => page.evaluate(() => JSON.parse(Module.ccall('FlightdeckProbes', 'string', [], [])));
-  const frames = async (count) => {
-    const start = (await probes()).frame;
-    await page.waitForFunction((target) => JSON.parse(Module.ccall('FlightdeckProbes', 'string', [], [])).frame >= target,
-      start + count, { timeout: 60000, polling: 'raf' });
-  };
-  return { probes, frames };
-}
 
 // Fingers through the browser's own touch input: a drag with one, a spreading pinch with two.
 async function drag(cdp, frames, from, to) {
@@ -241,7 +204,7 @@ async function busyDeckTest(browser, url, out, savePath) {
 
 async function main() {
   const [url, out, savePath] = process.argv.slice(2);
-  const browser = await chromium.launch({ executablePath: kChromium, args: launchArgs() });
+  const browser = await launchBrowser();
   let failed = 0;
   try {
     const started = Date.now();
