@@ -15,12 +15,14 @@
 #include "economy/CurrencyMgr.h"
 #include "economy/WorldMgr.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UISystem.h"
 #include "rewards/CEOMgr.h"
 #include "rewards/MissionMgr.h"
+#include "scene/CameraMgr.h"
 #include "shell/LocalAssetMgr.h"
 #include "shell/Send.h"
 #include "shell/SendEnums.h"
@@ -231,6 +233,13 @@ TEST_F(LayoutCheckTest, TheHudFitsWithEverythingShown) {
     Send::SendMsg(SendType::TotalBoostMulChange);
     Send::SendMsg(SendType::RefreshADCounter, Args::Of(ADType::Speed, 5999.0f));
     Send::SendMsg(SendType::RefreshADCounter, Args::Of(ADType::DoubleGain, 5999.0f));
+    // The new-line button shows only while the camera looks away from the default view.
+    CameraMgr& cameras = CameraMgr::Instance();
+    ASSERT_NE(cameras.m_cameraMain, nullptr);
+    engine::Vec3 away = cameras.targetPos;
+    away.x = CameraMgr::LIMIT_POS_RIGHT;
+    cameras.m_cameraMain->GetNode().SetPosition(away);
+    cameras.targetPos = away;
     Settle(1.0f);
     std::vector<std::string> faults;
     for (engine::Node* window : {&TopDataWindow::Instance().GetNode(), &deck.GetNode()}) {
