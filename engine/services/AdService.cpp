@@ -64,8 +64,16 @@ void LocalAdService::ShowInterstitialAD() {
               " recorded, not shown");
 }
 
+void LocalAdService::SetBannerLoaded(bool loaded) {
+    bannerLoaded_ = loaded;
+    // A banner asked for before it loaded shows once it has.
+    if (loaded && bannerCount_ > 0) bannerShown_ = true;
+    if (loaded && bannerLoadedCallBack_) bannerLoadedCallBack_();
+}
+
 void LocalAdService::ShowBannerAD() {
     ++bannerCount_;
+    bannerShown_ = bannerLoaded_;
     Log::Info("Banner advertisement " + std::to_string(bannerCount_) + " recorded, not shown");
 }
 

@@ -27,6 +27,12 @@ class AdService {
     virtual void ShowBannerAD() = 0;
     // The banner's height in interface units; 0 while none is shown.
     virtual float GetBannerHeigh() = 0;
+    // Banners are offered on this platform at all.
+    virtual bool IsBannerEnabled() { return false; }
+    // A banner has loaded and can show at once.
+    virtual bool IsBannerLoaded() { return false; }
+    // `loaded` runs each time a banner finishes loading; an empty one stops the calls.
+    virtual void SetBannerLoadedCallBack(std::function<void()> loaded) { (void)loaded; }
 
     static AdService& Current();
     // nullptr goes back to the local service.
@@ -57,7 +63,17 @@ class LocalAdService : public AdService {
     bool IsInterstitialCanShow() override;
     void ShowInterstitialAD() override;
     void ShowBannerAD() override;
-    float GetBannerHeigh() override { return 0; }
+    // The local banner is never drawn; a test may give it a height to lift the bottom rows by.
+    float GetBannerHeigh() override { return bannerShown_ ? bannerHeight_ : 0; }
+    bool IsBannerEnabled() override { return bannerEnabled_; }
+    bool IsBannerLoaded() override { return bannerLoaded_; }
+    void SetBannerLoadedCallBack(std::function<void()> loaded) override {
+        bannerLoadedCallBack_ = std::move(loaded);
+    }
+    // Banners are off unless switched on; a banner switched to loaded tells the game at once.
+    void SetBannerEnabled(bool enabled) { bannerEnabled_ = enabled; }
+    void SetBannerLoaded(bool loaded);
+    void SetBannerHeight(float height) { bannerHeight_ = height; }
 
     void SetReady(bool ready) { ready_ = ready; }
     bool Ready() const { return ready_; }
@@ -81,6 +97,11 @@ class LocalAdService : public AdService {
     int rewardedShown_ = 0;
     int interstitialCount_ = 0;
     int bannerCount_ = 0;
+    bool bannerEnabled_ = false;
+    bool bannerLoaded_ = false;
+    bool bannerShown_ = false;
+    float bannerHeight_ = 0;
+    std::function<void()> bannerLoadedCallBack_;
 };
 
 // The local service of this process, whether or not another one is installed.

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "battle/BattleMgr.h"
+#include "battle/FightMgr.h"
+#include "battle/MapMgr.h"
+#include "battle/SkillMgr.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/NumMgr.h"
 #include "economy/UpgradeLineMgr.h"
@@ -59,10 +62,10 @@ const std::vector<ManagerStep>& ManagerInitOrder() {
         {"ADMgr", [] { ADMgr::Instance().Init(); }},
         {"CurrencyMgr", [] { CurrencyMgr::Instance().Init(); }},
         {"WorldViewMgr", [] { WorldViewMgr::Instance().Init(); }},
-        {"MapMgr", nullptr},
+        {"MapMgr", [] { MapMgr::Instance().Init(); }},
         {"MapViewMgr", nullptr},
-        {"SkillMgr", nullptr},
-        {"FightMgr", nullptr},
+        {"SkillMgr", [] { SkillMgr::Instance().Init(); }},
+        {"FightMgr", [] { FightMgr::Instance().Init(); }},
         {"FightViewMgr", nullptr},
         {"PlayerMgr", [] { PlayerMgr::Instance().Init(); }},
         {"CameraMgr", [] { CameraMgr::Instance().Init(); }},
@@ -80,9 +83,9 @@ const std::vector<ManagerStep>& ManagerFrameOrder() {
         {"PlayerMgr", [] { PlayerMgr::Instance().Update(); }},
         {"CameraMgr", [] { CameraMgr::Instance().Update(); }},
         {"TipMgr", nullptr},
-        {"MapMgr", nullptr},
-        {"FightMgr", nullptr},
-        {"SkillMgr", nullptr},
+        {"MapMgr", [] { MapMgr::Instance().Update(); }},
+        {"FightMgr", [] { FightMgr::Instance().Update(); }},
+        {"SkillMgr", [] { SkillMgr::Instance().Update(); }},
     };
     return order;
 }

@@ -8,10 +8,6 @@ void EventMgr::GainFXFinish() {
     ObjectPool::Instance().Recycle(&GetNode());
 }
 
-void EventMgr::PlayerDead() {
-    // There is no level window to tell: the lost battle shows nowhere.
-}
-
 bool EventMgr::Fire(std::string_view eventName) {
     if (eventName == "DarkDown")
         DarkDown();

@@ -12,6 +12,7 @@ class EventMgr : public engine::Component, public engine::AnimationEventListener
     std::function<void()> darkUpAction;
     std::function<void()> finishAppearAction;
     std::function<void()> deadFinish;
+    std::function<void()> playerDeadAction;
 
     void DarkDown() { Invoke(darkDownAction); }
     void DarkUp() { Invoke(darkUpAction); }
@@ -19,8 +20,8 @@ class EventMgr : public engine::Component, public engine::AnimationEventListener
     void EnemyDead() { Invoke(deadFinish); }
     // The effect is over: its object goes back to the pool.
     void GainFXFinish();
-    // The player's carrier is down; the game has no level window to show it, so nothing happens.
-    void PlayerDead();
+    // The player's carrier has finished dying: the battle is lost.
+    void PlayerDead() { Invoke(playerDeadAction); }
 
     // Calls the method an animation event names; false when there is no such event.
     bool Fire(std::string_view eventName);

@@ -102,7 +102,7 @@ enum class SendType {
     CameraToBattle = 96,           // -
     StartFight = 97,               // -
     PlayerDamage = 98,             // -
-    GameOver = 99,                 // -
+    GameOver = 99,                 // [0] bool the battle was won
     ClearFight = 100,              // -
     AddLevel = 101,                // -
     Line2Max = 102,                // -

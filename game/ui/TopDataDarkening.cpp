@@ -70,22 +70,22 @@ void TopDataWindow::DarkDown() {
         case DarkType::Map:
             Send::SendMsg(SendType::SetMap);
             Send::SendMsg(SendType::StopWorld, Args::Of(true));
-            battle.state = BattleState::Map;
+            battle.SwitchState(BattleState::Map);
             break;
         case DarkType::BackToMain:
             Send::SendMsg(SendType::StopWorld, Args::Of(false));
-            battle.state = BattleState::Game;
+            battle.SwitchState(BattleState::Game);
             break;
         case DarkType::Battle:
             Send::SendMsg(SendType::EnterBattle, Args::Of(true));
-            battle.state = BattleState::Battle;
+            battle.SwitchState(BattleState::Battle);
             break;
         case DarkType::BackToMap:
             Send::SendMsg(SendType::EnterBattle, Args::Of(false));
             Send::SendMsg(SendType::ClearFight);
             WindowMgr::Instance().CloseWindow("LevelInfoWindow");
             Send::SendMsg(SendType::EnableTopData, Args::Of(true));
-            battle.state = BattleState::Map;
+            battle.SwitchState(BattleState::Map);
             break;
         case DarkType::ResetWorld:
             Send::SendMsg(SendType::StopWorker, Args::Of(true));
