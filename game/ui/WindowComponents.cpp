@@ -3,6 +3,7 @@
 #include "ui/BattleWindow.h"
 #include "ui/ChangePlaneWindow.h"
 #include "ui/FlyRewardWindow.h"
+#include "ui/GoldItemWindow.h"
 #include "ui/LangProxy.h"
 #include "ui/LanguageWindow.h"
 #include "ui/MsgTipWindow.h"
@@ -13,7 +14,11 @@
 #include "ui/RewardPlusProxy.h"
 #include "ui/SaveCodeWindow.h"
 #include "ui/SettingWindow.h"
+#include "ui/ShopWindow.h"
+#include "ui/SpinWindow.h"
 #include "ui/SponsorCardWindow.h"
+#include "ui/TipGiftWindow.h"
+#include "ui/TipGuideWindow.h"
 #include "ui/TopDataWindow.h"
 #include "ui/UpgradeLineWindow.h"
 #include "ui/UpgradeWindow.h"
@@ -40,4 +45,9 @@ void RegisterWindowComponents() {
     RegisterWindowClass<UpgradeLineWindow>();
     RegisterWindowClass<UpgradeWindow>();
     RegisterWindowClass<WorldWindow>();
+    RegisterWindowClass<SpinWindow>();
+    RegisterWindowClass<TipGiftWindow>();
+    RegisterWindowClass<TipGuideWindow>();
+    RegisterWindowClass<GoldItemWindow>();
+    RegisterWindowClass<ShopWindow>();
 }
