@@ -34,8 +34,11 @@ TEST_F(RewardScenarioTest, AGiftASpinAndATimeWarp) {
     WindowMgr::Instance().CloseWindow("NewPlaneWindow");
     Play(131);
 
-    // The gift: its button in the left column, its window, its collect button after 2 s.
-    engine::Node* tip = NodeOf(BattleWindow::Instance(), "CounterPanel/Tip/tip");
+    // The gift: the newest button at the end of the left column (a hint came at 120 s), its
+    // window, its collect button after 2 s.
+    engine::Node* column = NodeOf(BattleWindow::Instance(), "CounterPanel/Tip");
+    ASSERT_NE(column, nullptr);
+    engine::Node* tip = column->LastChild();
     ASSERT_TRUE(PopInOut::IsShown(tip));
     TapOn(tip->Find("BtnInformation"));
     ASSERT_TRUE(IsOpen("TipGiftWindow"));

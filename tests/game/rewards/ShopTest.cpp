@@ -92,10 +92,11 @@ TEST_F(ShopTest, ARefusedBuyChargesNothing) {
         std::string tip;
         const char* error;
     };
+    // In this order: the deck earns nothing until the second case.
     const Case cases[] = {
+        {"no income", false, 500, 2, 0, ShopItemInfo::NO_INCOME_TIP, nullptr},
         {"too few diamonds", true, 10, 2, 0, DescMgr::Instance().Desc(DescType::NotEnoughDiamond),
          nullptr},
-        {"no income", false, 500, 2, 0, ShopItemInfo::NO_INCOME_TIP, nullptr},
         {"no such boost", true, 500, 5, 99, "", "BoostInfo is null!"},
     };
     for (const Case& c : cases) {

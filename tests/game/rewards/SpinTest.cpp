@@ -171,38 +171,33 @@ TEST_F(SpinTest, TheWheelStopsOnTheSlotItPaid) {
         } else {
             EXPECT_DOUBLE_EQ(Gold(), gold + 300 * income) << "credited before the stop";
         }
-    }
-    else EXPECT_NEAR(Gold(), gold + 300 * income, 6 * income) << "credited before the stop";
-    EXPECT_EQ(ADMgr::Instance().GetRewardPlusCount(AdType::Spin), ++spins);
+        EXPECT_EQ(ADMgr::Instance().GetRewardPlusCount(AdType::Spin), ++spins);
 
-    Tap(Window(), "Root/BG/btnClose");
-    EXPECT_TRUE(WindowOpen());
-    TapSpin();
-    EXPECT_FALSE(SponsorCardWindow::Instance().IsRunning()) << "a second spin while turning";
-    Play(0.5f);
-    EXPECT_GT(AngleGap(WheelAngle(), start), 1.0f);
-    EXPECT_EQ(messages.Count(SendType::ShowFlyCoin), 0);
-    Play(SpinWindow::SPIN_SECONDS);
-    EXPECT_FALSE(Window().IsSpinning());
-    EXPECT_LT(AngleGap(WheelAngle(), 135), 0.5f);
-    const SpinView* atPointer = SlotAtPointer();
-    ASSERT_NE(atPointer, nullptr);
-    EXPECT_EQ(atPointer->spinInfo->refSpin.Index, 4);
-    EXPECT_EQ(atPointer->txtCount->GetText(), shown);
-    ASSERT_EQ(messages.Count(SendType::ShowFlyCoin), 1);
-    EXPECT_EQ(messages.Last(SendType::ShowFlyCoin).Enum<CurrencyType>(0), c.flies);
-    EXPECT_EQ(messages.Last(SendType::ShowFlyCoin).Int(2),
-              c.flies == CurrencyType::Diamond ? 5 : SpinWindow::FLY_COINS);
-    if (c.slot.type == RewardType::Diamond) {
-        EXPECT_DOUBLE_EQ(Diamond(), diamond + 5);
-    } else {
-        EXPECT_DOUBLE_EQ(Gold(), gold + 300 * income) << "credited before the stop";
+        Tap(Window(), "Root/BG/btnClose");
+        EXPECT_TRUE(WindowOpen());
+        TapSpin();
+        EXPECT_FALSE(SponsorCardWindow::Instance().IsRunning()) << "a second spin while turning";
+        Play(0.5f);
+        EXPECT_GT(AngleGap(WheelAngle(), start), 1.0f);
+        EXPECT_EQ(messages.Count(SendType::ShowFlyCoin), 0);
+        Play(SpinWindow::SPIN_SECONDS);
+        EXPECT_FALSE(Window().IsSpinning());
+        EXPECT_LT(AngleGap(WheelAngle(), 135), 0.5f);
+        const SpinView* atPointer = SlotAtPointer();
+        ASSERT_NE(atPointer, nullptr);
+        EXPECT_EQ(atPointer->spinInfo->refSpin.Index, 4);
+        EXPECT_EQ(atPointer->txtCount->GetText(), shown);
+        ASSERT_EQ(messages.Count(SendType::ShowFlyCoin), 1);
+        EXPECT_EQ(messages.Last(SendType::ShowFlyCoin).Enum<CurrencyType>(0), c.flies);
+        EXPECT_EQ(messages.Last(SendType::ShowFlyCoin).Int(2),
+                  c.flies == CurrencyType::Diamond ? 5 : SpinWindow::FLY_COINS);
+        EXPECT_DOUBLE_EQ(Diamond() + Gold(),
+                         diamond + gold + (c.slot.type == RewardType::Diamond ? 5 : 300 * income))
+            << "paid once";
+        EXPECT_GE(Plays("money"), 1);
+        Tap(Window(), "Root/BG/btnClose");
+        EXPECT_FALSE(WindowOpen());
     }
-}
-EXPECT_GE(Plays("money"), 1);
-Tap(Window(), "Root/BG/btnClose");
-EXPECT_FALSE(WindowOpen());
-}
 }
 
 // The game killed while the wheel turns: the reward and the advertisement's count were saved

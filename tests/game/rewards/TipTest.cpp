@@ -30,6 +30,9 @@ class TipTest : public RewardFixture {
         EconomyRandom::Seed(5);
         EarnIncome();
         WindowMgr::Instance().CloseWindow("NewPlaneWindow");
+        // No hints unless a test asks for one: the gifts alone in the column.
+        RefTipGuide::cacheMap = {};
+        TipMgr::Instance().Init();
         Settle();
     }
     TipGift& Gifts() { return TipMgr::Instance().tipGift; }
@@ -48,9 +51,13 @@ class TipTest : public RewardFixture {
         ASSERT_LT(index, shown.size());
         TapOn(shown[index]->Find("BtnInformation"));
     }
+    // The button of the tip offered last: it goes to the end of the column.
+    void TapNewest() {
+        ASSERT_FALSE(Buttons().empty());
+        TapButton(Buttons().size() - 1);
+    }
     // The hint table becomes one row of `type`, ready after `seconds`.
     void OneHint(TipGuideType type, float seconds) {
-        RefTipGuide::cacheMap = {};
         RefTipGuide row;
         row.Index = 1;
         row.TipGuideType = type;
@@ -59,6 +66,13 @@ class TipTest : public RewardFixture {
         row.Time = seconds;
         RefTipGuide::cacheMap.InsertOrReplace(row.Index, row);
         TipMgr::Instance().Init();
+    }
+    // The hints among the tips offered.
+    static int Hints(const MessageLog& messages) {
+        int hints = 0;
+        for (const Args& args : messages.Posts(SendType::ShowTip))
+            if (args.Object<TipInfo>(0)->tipType == TipType::Guide) ++hints;
+        return hints;
     }
     double Gold() { return CurrencyMgr::Instance().Gold(); }
     // The deck stands still (no departures pay), the windows go on.
@@ -177,14 +191,14 @@ TEST_F(TipTest, AHintWaitsForItsFeatureAndItsCoolDown) {
     CurrencyMgr::Instance().SetGold(0);
     MessageLog messages({SendType::ShowTip});
     Play(TipGuide::randomTime + 1);
-    EXPECT_EQ(messages.Count(SendType::ShowTip), 0);
+    EXPECT_EQ(Hints(messages), 0);
     EXPECT_TRUE(Guides().InfoList()[0]->canUse);
 
     CurrencyMgr::Instance().SetGold(1e12);
     Play(TipGuide::randomTime);
-    ASSERT_EQ(messages.Count(SendType::ShowTip), 1);
+    ASSERT_EQ(Hints(messages), 1);
     EXPECT_EQ(LocalSave::GetInt("Tip_Guide_1_CAN_USE_TIMES", -1), 1);
-    TapButton(0);
+    TapNewest();
     ASSERT_TRUE(IsOpen("TipGuideWindow"));
     EXPECT_EQ(TextOf(TipGuideWindow::Instance(), "Root/BG/btnOK/txt"), "OK");
     Tap(TipGuideWindow::Instance(), "Root/BG/btnClose");
@@ -201,20 +215,20 @@ TEST_F(TipTest, AHintIsShownTwiceAndItsButtonOpensItsFeature) {
     OneHint(TipGuideType::Spin, 1);
     MessageLog messages({SendType::ShowTip});
     Play(TipGuide::randomTime + 1);
-    ASSERT_EQ(messages.Count(SendType::ShowTip), 1);
-    TapButton(0);
+    ASSERT_EQ(Hints(messages), 1);
+    TapNewest();
     Tap(TipGuideWindow::Instance(), "Root/BG/btnClose");
     Play(TipGuide::randomTime + 1);
-    ASSERT_EQ(messages.Count(SendType::ShowTip), 2);
+    ASSERT_EQ(Hints(messages), 2);
     EXPECT_EQ(LocalSave::GetInt("Tip_Guide_1_CAN_USE_TIMES", -1), 0);
-    TapButton(0);
+    TapNewest();
     EXPECT_EQ(TextOf(TipGuideWindow::Instance(), "Root/BG/btnOK/txt"), "Go");
     Tap(TipGuideWindow::Instance(), "Root/BG/btnOK");
     EXPECT_FALSE(IsOpen("TipGuideWindow"));
     EXPECT_TRUE(IsOpen("SpinWindow"));
     WindowMgr::Instance().CloseWindow("SpinWindow");
     Play(3 * TipGuide::randomTime);
-    EXPECT_EQ(messages.Count(SendType::ShowTip), 2);
+    EXPECT_EQ(Hints(messages), 2);
 
     ClosedFor(60);
     OneHint(TipGuideType::Spin, 1);
