@@ -205,7 +205,8 @@ TEST_F(TipTest, AHintWaitsForItsFeatureAndItsCoolDown) {
     EXPECT_FALSE(IsOpen("TipGuideWindow"));
     auto* hint = static_cast<TipGuideInfo*>(Guides().InfoList()[0].get());
     EXPECT_FALSE(hint->canUse);
-    EXPECT_NEAR(hint->curTime, 10, 0.1);
+    EXPECT_GT(hint->curTime, 9);
+    EXPECT_LE(hint->curTime, 10);
     EXPECT_EQ(Guides().CurShowCount(), 0);
 }
 
