@@ -239,3 +239,21 @@ TEST_F(LayoutCheckTest, TheHudFitsWithEverythingShown) {
     deck.bottomPanel.missionCount = deck.bottomPanel.achievementCount = nullptr;
     EXPECT_TRUE(faults.empty()) << Report(faults);
 }
+
+// The campaign's windows with every piece shown at once: the level window's pre-battle buttons,
+// result banners and buttons, and every state of the skill buttons; the map window's pots.
+TEST_F(LayoutCheckTest, TheCampaignWindowsFitWithEverythingShown) {
+    std::vector<std::string> faults;
+    for (const char* name : {"MapWindow", "LevelInfoWindow"}) {
+        engine::Node* window = Open(name);
+        if (!window) {
+            faults.push_back(std::string(name) + ": the layout does not load");
+            continue;
+        }
+        ShowAll(*window);
+        for (const auto& fault : FaultsIn(*window))
+            faults.push_back(std::string(name) + " " + fault);
+        WindowMgr::Instance().CloseWindow(name);
+    }
+    EXPECT_TRUE(faults.empty()) << Report(faults);
+}
