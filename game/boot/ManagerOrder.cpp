@@ -13,6 +13,7 @@
 #include "rewards/BoostMgr.h"
 #include "rewards/CEOMgr.h"
 #include "rewards/GuideMgr.h"
+#include "rewards/MissionMgr.h"
 #include "rewards/OfflineMgr.h"
 #include "rewards/ShopMgr.h"
 #include "rewards/SpinMgr.h"
@@ -49,7 +50,7 @@ const std::vector<ManagerStep>& ManagerInitOrder() {
         {"PlaneMgr", [] { PlaneMgr::Instance().Init(); }},
         {"TutorialMgr", nullptr},
         {"TipMgr", [] { TipMgr::Instance().Init(); }},
-        {"MissionMgr", nullptr},
+        {"MissionMgr", [] { MissionMgr::Instance().Init(); }},
         {"CEOMgr", [] { CEOMgr::Instance().Init(); }},
         {"SpinMgr", [] { SpinMgr::Instance().Init(); }},
         {"NumMgr", [] { NumMgr::Instance().Init(); }},

@@ -8,6 +8,8 @@
 #include "shell/Send.h"
 #include "shell/SendEnums.h"
 
+namespace {
+
 void PostFlight(CurrencyType currency, const engine::Node& from, int icons) {
     engine::Vec2 screen(0.0f);
     const auto* rect = from.GetComponent<engine::ui::RectTransform>();
@@ -21,6 +23,12 @@ void PostFlight(CurrencyType currency, const engine::Node& from, int icons) {
     Send::SendMsg(SendType::ShowFlyCoin, Args::Of(currency, start, icons, true));
 }
 
+}  // namespace
+
 void PostGoldFlight(const engine::Node& from, int icons) {
     PostFlight(CurrencyType::Gold, from, icons);
+}
+
+void PostDiamondFlight(const engine::Node& from, int icons) {
+    PostFlight(CurrencyType::Diamond, from, icons);
 }

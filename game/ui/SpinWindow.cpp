@@ -113,9 +113,9 @@ void SpinWindow::SpinEnd(int index) {
     if (!info) return;
     const engine::Node& from = spinParent ? *spinParent : GetNode();
     if (info->refSpin.RewardType == RewardType::Diamond)
-        PostFlight(CurrencyType::Diamond, from, static_cast<int>(info->GetRewardValue()));
+        PostDiamondFlight(from, static_cast<int>(info->GetRewardValue()));
     else
-        PostFlight(CurrencyType::Gold, from, FLY_COINS);
+        PostGoldFlight(from, FLY_COINS);
     SoundMgr::Instance().PlaySound("money");
     for (const auto& view : viewList) {
         if (view->spinInfo != info) continue;

@@ -1,11 +1,14 @@
 #include "ui/WindowComponents.h"
 
+#include "ui/AchievementWindow.h"
 #include "ui/BattleWindow.h"
+#include "ui/CEOWindow.h"
 #include "ui/ChangePlaneWindow.h"
 #include "ui/FlyRewardWindow.h"
 #include "ui/GoldItemWindow.h"
 #include "ui/LangProxy.h"
 #include "ui/LanguageWindow.h"
+#include "ui/MissionWindow.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/NewPlaneWindow.h"
 #include "ui/OfflineWindow.h"
@@ -50,4 +53,7 @@ void RegisterWindowComponents() {
     RegisterWindowClass<TipGuideWindow>();
     RegisterWindowClass<GoldItemWindow>();
     RegisterWindowClass<ShopWindow>();
+    RegisterWindowClass<AchievementWindow>();
+    RegisterWindowClass<CEOWindow>();
+    RegisterWindowClass<MissionWindow>();
 }
