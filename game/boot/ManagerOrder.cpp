@@ -18,7 +18,10 @@
 #include "rewards/GuideMgr.h"
 #include "rewards/MissionMgr.h"
 #include "rewards/OfflineMgr.h"
+#include "rewards/ShopMgr.h"
+#include "rewards/SpinMgr.h"
 #include "rewards/TimeMgr.h"
+#include "rewards/TipMgr.h"
 #include "scene/CameraMgr.h"
 #include "scene/PlaneMgr.h"
 #include "scene/PlayerMgr.h"
@@ -44,15 +47,15 @@ const std::vector<ManagerStep>& ManagerInitOrder() {
         {"RateMgr", nullptr},
         {"GuideMgr", [] { GuideMgr::Instance().Init(); }},
         {"DescMgr", [] { DescMgr::Instance().Init(); }},
-        {"ShopMgr", nullptr},
+        {"ShopMgr", [] { ShopMgr::Instance().Init(); }},
         {"BoostMgr", [] { BoostMgr::Instance().Init(); }},
         {"OfflineMgr", [] { OfflineMgr::Instance().Init(); }},
         {"PlaneMgr", [] { PlaneMgr::Instance().Init(); }},
         {"TutorialMgr", nullptr},
-        {"TipMgr", nullptr},
+        {"TipMgr", [] { TipMgr::Instance().Init(); }},
         {"MissionMgr", [] { MissionMgr::Instance().Init(); }},
         {"CEOMgr", [] { CEOMgr::Instance().Init(); }},
-        {"SpinMgr", nullptr},
+        {"SpinMgr", [] { SpinMgr::Instance().Init(); }},
         {"NumMgr", [] { NumMgr::Instance().Init(); }},
         {"ResetWorldMgr", nullptr},
         {"WorldMgr", [] { WorldMgr::Instance().Init(); }},
@@ -82,7 +85,7 @@ const std::vector<ManagerStep>& ManagerFrameOrder() {
         {"WorldMgr", [] { WorldMgr::Instance().Update(); }},
         {"PlayerMgr", [] { PlayerMgr::Instance().Update(); }},
         {"CameraMgr", [] { CameraMgr::Instance().Update(); }},
-        {"TipMgr", nullptr},
+        {"TipMgr", [] { TipMgr::Instance().Update(); }},
         {"MapMgr", [] { MapMgr::Instance().Update(); }},
         {"FightMgr", [] { FightMgr::Instance().Update(); }},
         {"SkillMgr", [] { SkillMgr::Instance().Update(); }},

@@ -5,6 +5,7 @@
 #include "ui/CEOWindow.h"
 #include "ui/ChangePlaneWindow.h"
 #include "ui/FlyRewardWindow.h"
+#include "ui/GoldItemWindow.h"
 #include "ui/LangProxy.h"
 #include "ui/LanguageWindow.h"
 #include "ui/LoadingWindow.h"
@@ -17,7 +18,11 @@
 #include "ui/RewardPlusProxy.h"
 #include "ui/SaveCodeWindow.h"
 #include "ui/SettingWindow.h"
+#include "ui/ShopWindow.h"
+#include "ui/SpinWindow.h"
 #include "ui/SponsorCardWindow.h"
+#include "ui/TipGiftWindow.h"
+#include "ui/TipGuideWindow.h"
 #include "ui/TopDataWindow.h"
 #include "ui/UpgradeLineWindow.h"
 #include "ui/UpgradeWindow.h"
@@ -45,6 +50,11 @@ void RegisterWindowComponents() {
     RegisterWindowClass<UpgradeLineWindow>();
     RegisterWindowClass<UpgradeWindow>();
     RegisterWindowClass<WorldWindow>();
+    RegisterWindowClass<SpinWindow>();
+    RegisterWindowClass<TipGiftWindow>();
+    RegisterWindowClass<TipGuideWindow>();
+    RegisterWindowClass<GoldItemWindow>();
+    RegisterWindowClass<ShopWindow>();
     RegisterWindowClass<AchievementWindow>();
     RegisterWindowClass<CEOWindow>();
     RegisterWindowClass<MissionWindow>();
