@@ -15,6 +15,7 @@
 #include "rewards/GuideMgr.h"
 #include "rewards/OfflineMgr.h"
 #include "rewards/TimeMgr.h"
+#include "rewards/TutorialMgr.h"
 #include "scene/CameraMgr.h"
 #include "scene/PlaneMgr.h"
 #include "scene/PlayerMgr.h"
@@ -44,7 +45,7 @@ const std::vector<ManagerStep>& ManagerInitOrder() {
         {"BoostMgr", [] { BoostMgr::Instance().Init(); }},
         {"OfflineMgr", [] { OfflineMgr::Instance().Init(); }},
         {"PlaneMgr", [] { PlaneMgr::Instance().Init(); }},
-        {"TutorialMgr", nullptr},
+        {"TutorialMgr", [] { TutorialMgr::Instance().Init(); }},
         {"TipMgr", nullptr},
         {"MissionMgr", nullptr},
         {"CEOMgr", [] { CEOMgr::Instance().Init(); }},

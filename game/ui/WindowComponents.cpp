@@ -2,7 +2,9 @@
 
 #include "ui/BattleWindow.h"
 #include "ui/ChangePlaneWindow.h"
+#include "ui/FingerGuideProxy.h"
 #include "ui/FlyRewardWindow.h"
+#include "ui/GuideWindow.h"
 #include "ui/LangProxy.h"
 #include "ui/LanguageWindow.h"
 #include "ui/MsgTipWindow.h"
@@ -15,6 +17,7 @@
 #include "ui/SettingWindow.h"
 #include "ui/SponsorCardWindow.h"
 #include "ui/TopDataWindow.h"
+#include "ui/TutorialProxy.h"
 #include "ui/UpgradeLineWindow.h"
 #include "ui/UpgradeWindow.h"
 #include "ui/WindowInfo.h"
@@ -25,9 +28,12 @@ void RegisterWindowComponents() {
     engine::ComponentRegistry::Register("LangProxy", &LangProxy::FromParams);
     engine::ComponentRegistry::Register("RewardPlusProxy", &RewardPlusProxy::FromParams);
     engine::ComponentRegistry::Register("RewardPlusBtnProxy", &RewardPlusBtnProxy::FromParams);
+    engine::ComponentRegistry::Register("TutorialProxy", &TutorialProxy::FromParams);
+    engine::ComponentRegistry::Register("FingerGuideProxy", &FingerGuideProxy::FromParams);
     RegisterWindowClass<BattleWindow>();
     RegisterWindowClass<ChangePlaneWindow>();
     RegisterWindowClass<FlyRewardWindow>();
+    RegisterWindowClass<GuideWindow>();
     RegisterWindowClass<LanguageWindow>();
     RegisterWindowClass<MsgTipWindow>();
     RegisterWindowClass<NewPlaneWindow>();

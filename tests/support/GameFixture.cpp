@@ -15,7 +15,8 @@ void EngineFixture::StopEngine() {
     Singletons::Reset();
 }
 
-GameFixture::GameFixture() {
+GameFixture::GameFixture(bool guideDone) {
+    if (guideDone) LocalSave::SetBool("IS_GUIDE", false);
     StartGame();
     RunFrames(1);
 }

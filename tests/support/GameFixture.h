@@ -10,10 +10,11 @@ class EngineFixture : public EngineOnlyFixture {
     void StopEngine() override;
 };
 
-// The whole game started and its first frame run.
+// The whole game started and its first frame run. The save starts with the new players' guide
+// finished, as the tests of play want it; `guideDone` false starts it as a first game does.
 class GameFixture : public EngineFixture {
   protected:
-    GameFixture();
+    explicit GameFixture(bool guideDone = true);
     // Quits the game (saving as it does), tears everything down and starts it again.
     void RestartGame();
 };
