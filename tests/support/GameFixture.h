@@ -8,6 +8,9 @@ class EngineFixture : public EngineOnlyFixture {
     EngineFixture();
     ~EngineFixture() override;
     void StopEngine() override;
+    // Saves the new players' guide as finished, as a game played past it has it: the one place
+    // where tests of play that do not walk through the guide skip it.
+    static void SaveGuideFinished();
 };
 
 // The whole game started and its first frame run. The save starts with the new players' guide
