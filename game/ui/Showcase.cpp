@@ -2,6 +2,7 @@
 
 #include "economy/CurrencyMgr.h"
 #include "economy/WorldMgr.h"
+#include "rewards/GuideMgr.h"
 #include "shell/Send.h"
 #include "ui/BattleWindow.h"
 #include "ui/ChangePlaneWindow.h"
@@ -59,6 +60,12 @@ void ShowForScreenshot(const std::string& name, int code) {
         BattleWindow::Instance().EnableWindow(false);
         TopDataWindow::Instance().EnableWindow(false);
         ChangePlaneWindow::Instance().SetChangePlane(4, kEpicPlane);
+    } else if (name == "GuideWindow") {
+        // The guide's first step: the hand on the first landing strip's plate.
+        GuideMgr::Instance().SetIsGuide(true);
+        GuideMgr::Instance().SetGuideNum(GuideStep::BuyStrip);
+        windows.OpenWindow(name);
+        GuideMgr::Instance().CheckGuide();
     } else if (name == "NewPlaneWindow") {
         windows.OpenWindow(name);
         Send::SendMsg(SendType::SetNew, Args::Of(1));
