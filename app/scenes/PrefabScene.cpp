@@ -2,6 +2,7 @@
 // A world can have its stations filled in (--items) the way the deck fills them: strips, flyways,
 // planes, workers, stock, escort ships and the visiting boat, each at its holder. The plane shows
 // its models side by side.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -202,6 +203,137 @@ void ShowPlaneModels(Node* plane) {
                  i, false);
 }
 
+// A unit of the battle at `position` under `parent`, in the look of carrier model `world` and, for
+// the enemies, of colour `rank`.
+Node* AddUnit(const std::string& name, Node* parent, const Vec3& position, int world, int rank) {
+    Node* unit = Spawn("Prefab/Battle/" + name, parent, position);
+    if (!unit) return nullptr;
+    Node* looks = unit->Find("Root");
+    ShowOnly(looks, world - 1);
+    Node* look = looks ? looks->Child(world - 1) : nullptr;
+    if (name == "Enemy_battle_Root") ShowOnly(look, rank);
+    if (name == "Enemy_plane" && look) ShowOnly(look->Child(1), rank);
+    Show(unit, "disappearAnimWater", world != 3);
+    return unit;
+}
+
+// A flying plane of `path` ("Item/BattlePlane", "Item/enemy") showing `model`.
+Node* AddFlyer(const std::string& path, const Vec3& position, float yaw, int model) {
+    Node* plane = Spawn("Prefab/" + path, nullptr, position);
+    if (!plane) return nullptr;
+    plane->SetLocalEulerAngles(Vec3(-8, yaw, 0));
+    ShowOnly(plane->Find("model"), model);
+    return plane;
+}
+
+// A battle of `level` in the middle of its fight: the player's carrier, the enemies at their slots
+// (planes hover, the last slot of a boss level is the boss), planes and missiles on their way, the
+// submarine up and one boat burning.
+void FillBattle(Node* battle, int world, int level) {
+    ShowOnly(battle->Find("water"), world - 1);
+    Show(battle, "water", world != 3);
+    Show(battle, "Space", world == 3);
+    int rank = (level - 1) / 5;
+    Node* units = battle->Find("UnitRoot");
+    Node* enemies = battle->Find("UnitRoot/Enemy");
+    if (enemies) enemies->SetLocalPosition(Vec3(0.0f));
+    AddUnit("Battle_player", units, At(battle, "PlayerPoint"), world, rank);
+    Node* points = battle->Find("PointRoot");
+    Node* slots = points ? points->Child(level - 1) : nullptr;
+    int count = slots ? slots->ChildCount() : 0;
+    bool boss = level % 5 == 0;
+    for (int i = 0; i < count; ++i) {
+        Vec3 slot = slots->Child(i)->LocalPosition();
+        const char* kind = boss && i == count - 1 ? "Boss_battle_Root"
+                           : slot.y > 0           ? "Enemy_plane"
+                                                  : "Enemy_battle_Root";
+        Node* unit = AddUnit(kind, enemies, slot, world, rank);
+        if (unit) unit->SetLocalEulerAngles(Vec3(0, 180, 0));
+        if (unit && i == count - (boss ? 2 : 1)) Show(unit, "brokenFX", true);
+    }
+    int family = (world - 1) * 5;
+    AddFlyer("Item/BattlePlane", Vec3(-30, 30, -60), 10, family);
+    AddFlyer("Item/BattlePlane", Vec3(20, 34, 10), -5, family + 2);
+    AddFlyer("Item/BattlePlane", Vec3(60, 40, 70), 170, family + 3);
+    if (boss) AddFlyer("Item/enemy", Vec3(-20, 40, 120), 190, 10 + world);
+    if (Node* missile = Spawn("Prefab/Battle/missile_player", nullptr, Vec3(10, 24, 60))) {
+        ShowOnly(missile->Find("ModelRoot"), world - 1);
+        missile->SetLocalEulerAngles(Vec3(10, 0, 0));
+    }
+    if (Node* missile = Spawn("Prefab/Battle/missile_enemy", nullptr, Vec3(-12, 20, -60))) {
+        ShowOnly(missile->Find("ModelRoot"), world - 1);
+        missile->SetLocalEulerAngles(Vec3(10, 180, 0));
+    }
+    Spawn("Prefab/Particle/ExplosionFX_1", nullptr, Vec3(-16, 6, -150));
+    Vec3 dive = At(battle, "SubmarinePoint");
+    if (Node* submarine = Spawn("Prefab/Battle/submarine", units, Vec3(dive.x, 0, -40))) {
+        Show(submarine, "submarine_1", world != 3);
+        Show(submarine, "submarine_2", world == 3);
+    }
+    if (Node* torpedo = Spawn("Prefab/Bullet/torpedo", nullptr, Vec3(dive.x + 20, 30, 10)))
+        torpedo->SetLocalEulerAngles(Vec3(-20, 30, 0));
+}
+
+// The chart of carrier model `world` with `won` levels won: won markers with their income, the next
+// one with its attack button, five more ahead, the carrier at the last won level.
+Vec3 FillMap(Node* map, int world, int won) {
+    ShowOnly(map->Find("MapRoot"), world - 1);
+    Node* chart = map->Find("MapRoot") ? map->Find("MapRoot")->Child(world - 1) : nullptr;
+    if (Node* tiles = map->Find("WaterRoot"))
+        for (int i = 0; i < tiles->ChildCount(); ++i) {
+            tiles->Child(i)->SetActive(true);
+            ShowOnly(tiles->Child(i), world - 1);
+        }
+    ShowOnly(map->Find("player/CarrierRoot"), world - 1);
+    Node* points = chart ? chart->Find("Level/LevelPointRoot") : nullptr;
+    Node* holder = chart ? chart->Find("Level/level") : nullptr;
+    int last = std::min(won + 5, points ? points->ChildCount() - 1 : -1);
+    for (int k = 0; k <= last; ++k) {
+        Node* marker = Spawn("Prefab/Map/NormalLevel", holder, points->Child(k)->LocalPosition());
+        if (!marker) return Vec3(0.0f);
+        bool cleared = k < won;
+        Show(marker, "winFlag", cleared);
+        Show(marker, "InfoRoot/bg", cleared);
+        Show(marker, "InfoRoot/Level", !cleared);
+        Show(marker, "InfoRoot/Level/btn", k == won);
+        Show(marker, "RingRoot", !cleared);
+        if (cleared) continue;
+        Node* groups = marker->Find("GroupRoot");
+        Node* group = groups ? groups->Child(k % groups->ChildCount()) : nullptr;
+        Node* enemies = marker->Find("EnemyModelRoot");
+        for (int i = 0; group && i < group->ChildCount(); ++i) {
+            Node* slot = group->Child(i);
+            const std::string& kind = slot->Name();
+            std::string name = kind == "Plane"  ? "MapEnemyPlane"
+                               : kind == "Boat" ? "BoatRoot"
+                                                : "boss";
+            Node* enemy = Spawn("Prefab/Map/" + name, enemies, slot->LocalPosition());
+            if (!enemy) continue;
+            enemy->SetLocalEulerAngles(slot->LocalEulerAngles());
+            enemy->SetLocalScale(slot->LocalScale());
+            ShowOnly(enemy, world - 1);
+            ShowOnly(enemy->Child(world - 1), k / 5);
+        }
+    }
+    Node* carrier = map->Find("player/CarrierRoot");
+    if (carrier && won > 0 && holder && holder->ChildCount() >= won)
+        carrier->SetPosition(holder->Child(won - 1)->Position());
+    Vec3 at = carrier ? carrier->Position() : Vec3(0.0f);
+    if (Node* diamond = map->Find("Diamond")) diamond->SetPosition(at + Vec3(0, 3, 20));
+    return at;
+}
+
+void AddMapCamera(const Vec3& carrier, const Vec3& angles) {
+    Node* node = Scene::Current().CreateNode("MapCamera");
+    node->SetTag("MainCamera");
+    node->SetLocalEulerAngles(angles);
+    node->SetLocalPosition(Vec3(0, 100, carrier.z - 46.5f));
+    auto* camera = node->AddComponent<Camera>();
+    camera->fieldOfView = 60;
+    camera->farClipPlane = 2000;
+    camera->backgroundColor = Vec4(0.18f, 0.44f, 0.7f, 1.0f);
+}
+
 Camera* AddViewCamera(const Vec3& look, const Vec2& angles, float size) {
     Node* node = Scene::Current().CreateNode("DeckCamera");
     node->SetTag("MainCamera");
@@ -215,6 +347,26 @@ Camera* AddViewCamera(const Vec3& look, const Vec2& angles, float size) {
     return camera;
 }
 
+// A window layout on a screen canvas over a dark backdrop; with `items` the level window's enemy
+// list gets a row of each kind.
+void BuildLayout(const std::string& path, bool items) {
+    std::string error;
+    auto canvas = Template::Parse(
+        "ViewerCanvas",
+        R"({"name": "UI", "components": [{"type": "Canvas"}, {"type": "RectTransform", "stretch": true}]})",
+        error);
+    AddViewCamera(Vec3(0.0f), Vec2(60, 0), 10);
+    if (!canvas) return;
+    Node* root = canvas->Instantiate(nullptr);
+    Node* layout = Spawn(path, root, Vec3(0.0f));
+    Node* list = layout && items ? layout->Find("Detail/Panel/EnemyList") : nullptr;
+    for (const char* icon : {"enemyPlane_1_3", "enemyBoat_1_3", "boss_1"}) {
+        Node* row = list ? Spawn("Prefab/UI/Enemy", list, Vec3(0.0f)) : nullptr;
+        if (auto* image = row ? row->Find("icon")->GetComponent<ui::Image>() : nullptr)
+            image->SetSprite(std::string("UI/enemyIcon/") + icon);
+    }
+}
+
 }  // namespace
 
 void BuildPrefabScene(const SceneOptions& options) {
@@ -224,6 +376,10 @@ void BuildPrefabScene(const SceneOptions& options) {
     sun->AddComponent<Light>();
 
     const std::string& path = options.prefab;
+    if (path.rfind("ui/", 0) == 0) {
+        BuildLayout(path, options.items);
+        return;
+    }
     bool world = path.find("Prefab/World/") == 0;
     bool plane = path == "Prefab/Item/plane";
     Node* root = Spawn(path, nullptr, Vec3(0.0f));
@@ -233,6 +389,24 @@ void BuildPrefabScene(const SceneOptions& options) {
         for (int i = 0; i < 3; ++i)
             Spawn("Prefab/Item/oilDrum_1", root->Find("ItemRoot"), Vec3(0, 3.0f * i, 0));
 
+    if (root && options.items && path == "Prefab/Battle/Battle") {
+        FillBattle(root, std::clamp(options.world, 1, 3), std::clamp(options.level, 1, 25));
+        Node* anchor = root->Find("CameraRoot/BattleCamera");
+        Camera* camera =
+            AddViewCamera(Vec3(0.0f), Vec2(0.0f), options.zoom > 0 ? options.zoom : 260);
+        if (anchor) {
+            camera->GetNode().SetPosition(anchor->Position());
+            camera->GetNode().SetEulerAngles(anchor->EulerAngles());
+        }
+        return;
+    }
+    if (root && options.items && path == "Prefab/Map/Map") {
+        Vec3 carrier =
+            FillMap(root, std::clamp(options.world, 1, 3), std::clamp(options.level, 0, 24));
+        Node* point = root->Find("CameraPos");
+        AddMapCamera(carrier, point ? point->EulerAngles() : Vec3(60, 0, 0));
+        return;
+    }
     Vec3 look = options.hasLook ? options.look : (world ? Vec3(-5, 0, 22) : Vec3(0.0f));
     float size = options.zoom > 0 ? options.zoom : (world ? 60.0f : (plane ? 40.0f : 12.0f));
     AddViewCamera(look, options.angles, size);

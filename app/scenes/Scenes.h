@@ -15,6 +15,9 @@ struct SceneOptions {
     engine::Vec3 look{0.0f};             // the ground point in the middle of the view
     float zoom = 0;                      // orthographic half height; 0 picks one for the template
     engine::Vec2 angles{60.0f, -60.0f};  // pitch and yaw of the camera in degrees
+    // The battle and the chart filled in (--items): which carrier model and which level.
+    int world = 1;
+    int level = 25;
 };
 
 bool SceneExists(const std::string& name);

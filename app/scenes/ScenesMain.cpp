@@ -123,7 +123,8 @@ bool ParseNumbers(const std::string& text, float* out, int count) {
 }  // namespace
 
 // flightdeck-scenes SCENE [--count N] [--shot-before F --shot-after F --probes F]
-//                   [--template PATH --items --look X,Y,Z --zoom S --angles PITCH,YAW]
+//                   [--template PATH --items --look X,Y,Z --zoom S --angles PITCH,YAW
+//                    --world N --level N]
 //                   [window options | --headless --frames N]
 // An engine scene in the game window (or without one); prints its frame figures when it ends.
 int main(int argc, char** argv) {
@@ -159,6 +160,15 @@ int main(int argc, char** argv) {
             options.hasLook = ParseNumbers(argv[++i], &options.look.x, 3);
             if (!options.hasLook) {
                 std::fprintf(stderr, "flightdeck-scenes: --look needs X,Y,Z\n");
+                return 2;
+            }
+        } else if ((arg == "--world" || arg == "--level") && hasValue) {
+            // The chart counts its levels won from 0; a battle is of a level from 1.
+            int& value = arg == "--world" ? options.world : options.level;
+            int least = arg == "--world" ? 1 : 0;
+            if (!engine::culture::TryParseInt(argv[++i], value) || value < least) {
+                std::fprintf(stderr, "flightdeck-scenes: %s needs a number from %d\n", arg.c_str(),
+                             least);
                 return 2;
             }
         } else if (arg == "--zoom" && hasValue) {

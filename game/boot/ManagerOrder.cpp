@@ -13,6 +13,7 @@
 #include "rewards/BoostMgr.h"
 #include "rewards/CEOMgr.h"
 #include "rewards/GuideMgr.h"
+#include "rewards/MissionMgr.h"
 #include "rewards/OfflineMgr.h"
 #include "rewards/TimeMgr.h"
 #include "rewards/TutorialMgr.h"
@@ -47,7 +48,7 @@ const std::vector<ManagerStep>& ManagerInitOrder() {
         {"PlaneMgr", [] { PlaneMgr::Instance().Init(); }},
         {"TutorialMgr", [] { TutorialMgr::Instance().Init(); }},
         {"TipMgr", nullptr},
-        {"MissionMgr", nullptr},
+        {"MissionMgr", [] { MissionMgr::Instance().Init(); }},
         {"CEOMgr", [] { CEOMgr::Instance().Init(); }},
         {"SpinMgr", nullptr},
         {"NumMgr", [] { NumMgr::Instance().Init(); }},

@@ -1,12 +1,15 @@
 #include "ui/WindowComponents.h"
 
+#include "ui/AchievementWindow.h"
 #include "ui/BattleWindow.h"
+#include "ui/CEOWindow.h"
 #include "ui/ChangePlaneWindow.h"
 #include "ui/FingerGuideProxy.h"
 #include "ui/FlyRewardWindow.h"
 #include "ui/GuideWindow.h"
 #include "ui/LangProxy.h"
 #include "ui/LanguageWindow.h"
+#include "ui/MissionWindow.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/NewPlaneWindow.h"
 #include "ui/OfflineWindow.h"
@@ -46,4 +49,7 @@ void RegisterWindowComponents() {
     RegisterWindowClass<UpgradeLineWindow>();
     RegisterWindowClass<UpgradeWindow>();
     RegisterWindowClass<WorldWindow>();
+    RegisterWindowClass<AchievementWindow>();
+    RegisterWindowClass<CEOWindow>();
+    RegisterWindowClass<MissionWindow>();
 }

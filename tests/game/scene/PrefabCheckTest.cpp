@@ -11,9 +11,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/NavAgent.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/physics/Collider.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/Node.h"
+#include "refdata/RefDataMgr.h"
+#include "refdata/RefMap.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -170,6 +173,40 @@ const Needs kNeeds[] = {
     {"Prefab/Particle/FX_money", {}},
 };
 
+// The campaign's chart, its markers, the battle scene and its units, and what they fire.
+const Needs kCampaignNeeds[] = {
+    {"Prefab/Map/Map",
+     {"MapRoot/Map_1/Level/level", "MapRoot/Map_1/Level/LevelPointRoot", "MapRoot/Map_1/prop",
+      "MapRoot/Map_1/LineRoot", "player/CarrierRoot", "CameraPos", "WaterRoot",
+      "Diamond/Btn/Canvas/Image/Text"}},
+    {"Prefab/Map/NormalLevel",
+     {"winFlag", "InfoRoot/bg/txtGain", "InfoRoot/bg/txtTime", "InfoRoot/bg/fill",
+      "InfoRoot/Level/txtLevel", "InfoRoot/Level/btn", "RingRoot", "GroupRoot", "EnemyModelRoot"}},
+    {"Prefab/Map/MapEnemyPlane", {}},
+    {"Prefab/Map/BoatRoot", {}},
+    {"Prefab/Map/boss", {}},
+    {"Prefab/Battle/Battle",
+     {"UnitRoot/Enemy", "PlayerPoint", "PointRoot", "CameraRoot", "water", "Space",
+      "SubmarinePoint", "BombPoint", "BulletRoot"}},
+    {"Prefab/Battle/Battle_player",
+     {"Root", "brokenFX", "PlaneRoot", "FlyMoveRoot", "BackRoot", "youSignRoot", "HPRoot/txtHP",
+      "HPRoot/fill", "disappearAnimWater"}},
+    {"Prefab/Battle/Boss_battle_Root",
+     {"Root", "brokenFX", "PlaneRoot", "FlyMoveRoot", "BackRoot", "HPRoot/txtHP", "HPRoot/fill",
+      "disappearAnimWater"}},
+    {"Prefab/Battle/Enemy_battle_Root",
+     {"Root", "brokenFX", "HPRoot/txtHP", "HPRoot/fill", "disappearAnimWater"}},
+    {"Prefab/Battle/Enemy_plane", {"Root", "FirePoint"}},
+    {"Prefab/Battle/missile_player", {"ModelRoot", "FireBall", "feather", "Trail"}},
+    {"Prefab/Battle/missile_enemy", {"ModelRoot", "FireBall", "feather", "Trail"}},
+    {"Prefab/Battle/submarine", {"ShootPoint", "submarine_1_appear", "submarine_1", "submarine_2"}},
+    {"Prefab/Item/BattlePlane", {"model"}},
+    {"Prefab/Item/enemy", {"model"}},
+    {"Prefab/Bullet/torpedo", {}},
+    {"Prefab/Bullet/nuclear", {}},
+    {"Prefab/UI/Enemy", {"icon", "txtHP", "txtAtk", "txtCount", "dead"}},
+};
+
 class PrefabChildren : public PrefabCheck, public ::testing::WithParamInterface<Needs> {};
 
 TEST_P(PrefabChildren, HasEveryNamedChild) {
@@ -179,12 +216,14 @@ TEST_P(PrefabChildren, HasEveryNamedChild) {
         Child(root, path);
 }
 
-INSTANTIATE_TEST_SUITE_P(Deck, PrefabChildren, ::testing::ValuesIn(kNeeds),
-                         [](const ::testing::TestParamInfo<Needs>& param) {
-                             std::string name = param.param.path + std::string("Prefab/").size();
-                             std::replace(name.begin(), name.end(), '/', '_');
-                             return name;
-                         });
+std::string NeedsName(const ::testing::TestParamInfo<Needs>& param) {
+    std::string name = param.param.path + std::string("Prefab/").size();
+    std::replace(name.begin(), name.end(), '/', '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Deck, PrefabChildren, ::testing::ValuesIn(kNeeds), NeedsName);
+INSTANTIATE_TEST_SUITE_P(Campaign, PrefabChildren, ::testing::ValuesIn(kCampaignNeeds), NeedsName);
 
 class WorldCheck : public PrefabCheck, public ::testing::WithParamInterface<const char*> {};
 
@@ -278,7 +317,8 @@ TEST_F(PrefabCheck, MovingPartsAnswerTheDeck) {
 // Pooled effects go back to the pool when their particles stop, so none of them may loop.
 TEST_F(PrefabCheck, PooledEffectsEnd) {
     for (const char* path :
-         {"Prefab/Particle/ChangeFx", "Prefab/Particle/FxEarn", "Prefab/Particle/FX_money"}) {
+         {"Prefab/Particle/ChangeFx", "Prefab/Particle/FxEarn", "Prefab/Particle/FX_money",
+          "Prefab/Particle/fire", "Prefab/Particle/ExplosionFX_1", "Prefab/Particle/nuclearFX"}) {
         SCOPED_TRACE(path);
         Node* effect = Spawn(path);
         ASSERT_NE(effect, nullptr);
@@ -294,6 +334,159 @@ TEST_F(PrefabCheck, PooledEffectsEnd) {
     EXPECT_TRUE(
         std::any_of(animator->Rules().begin(), animator->Rules().end(),
                     [](const Animator::EventRule& rule) { return rule.event == "GainFXFinish"; }));
+}
+
+// Holders the battle and map code index by world model (1 to 3) and by colour rank (0 to 4).
+TEST_F(PrefabCheck, EveryWorldModelAndColourHasItsLook) {
+    auto expectCount = [&](Node* root, const std::string& path, int count) {
+        Node* holder = Child(root, path);
+        if (holder) {
+            EXPECT_EQ(holder->ChildCount(), count) << path;
+        }
+        return holder;
+    };
+    Node* map = Spawn("Prefab/Map/Map");
+    ASSERT_NE(map, nullptr);
+    expectCount(map, "MapRoot", 3);
+    expectCount(map, "player/CarrierRoot", 3);
+    if (Node* tiles = expectCount(map, "WaterRoot", 2)) {
+        for (int i = 0; i < tiles->ChildCount(); ++i)
+            EXPECT_EQ(tiles->Child(i)->ChildCount(), 3) << "water tile " << i;
+    }
+    for (int chart = 1; chart <= 3; ++chart) {
+        std::string base = "MapRoot/Map_" + std::to_string(chart);
+        expectCount(map, base + "/Level/LevelPointRoot", 25);
+        expectCount(map, base + "/prop", 7);
+    }
+    for (const char* path :
+         {"Prefab/Map/MapEnemyPlane", "Prefab/Map/BoatRoot", "Prefab/Map/boss"}) {
+        SCOPED_TRACE(path);
+        Node* enemy = Spawn(path);
+        ASSERT_NE(enemy, nullptr);
+        ASSERT_EQ(enemy->ChildCount(), 3);
+        for (int look = 0; look < 3; ++look)
+            EXPECT_EQ(enemy->Child(look)->ChildCount(), 5) << "world model " << look + 1;
+    }
+    for (const char* path : {"Prefab/Battle/Battle_player", "Prefab/Battle/Boss_battle_Root",
+                             "Prefab/Battle/Enemy_battle_Root", "Prefab/Battle/Enemy_plane"}) {
+        SCOPED_TRACE(path);
+        expectCount(Spawn(path), "Root", 3);
+    }
+    Node* boat = Spawn("Prefab/Battle/Enemy_battle_Root");
+    ASSERT_NE(boat, nullptr);
+    for (int look = 0; look < 3; ++look) {
+        Node* colours = boat->Find("Root")->Child(look);
+        ASSERT_EQ(colours->ChildCount(), 5);
+        for (int rank = 0; rank < 5; ++rank) {
+            SCOPED_TRACE("boat " + std::to_string(look + 1) + " colour " + std::to_string(rank));
+            Node* cannons = Child(colours->Child(rank), "CannonRoot");
+            ASSERT_NE(cannons, nullptr);
+            EXPECT_GE(cannons->ChildCount(), 1);
+            for (int i = 0; i < cannons->ChildCount(); ++i)
+                Child(cannons->Child(i), "cannon/FXPoint");
+        }
+    }
+    Node* plane = Spawn("Prefab/Battle/Enemy_plane");
+    ASSERT_NE(plane, nullptr);
+    for (int look = 0; look < 3; ++look) {
+        Node* model = plane->Find("Root")->Child(look);
+        ASSERT_EQ(model->ChildCount(), 2);
+        auto* destroy = model->Child(0)->GetComponent<engine::ParticleSystem>();
+        ASSERT_NE(destroy, nullptr) << "child 0 is the destroy effect";
+        EXPECT_FALSE(destroy->settings.playOnEnable) << "it plays when the plane dies";
+        EXPECT_EQ(model->Child(1)->ChildCount(), 5);
+    }
+    for (const char* path : {"Prefab/Battle/missile_player", "Prefab/Battle/missile_enemy"})
+        expectCount(Spawn(path), "ModelRoot", 3);
+    for (const char* path : {"Prefab/Item/BattlePlane", "Prefab/Item/enemy"}) {
+        SCOPED_TRACE(path);
+        Node* models = expectCount(Spawn(path), "model", 25);
+        for (int i = 0; models && i < models->ChildCount(); ++i)
+            Child(models->Child(i), "fakeshadow");
+    }
+}
+
+// Every level of a round has a battle slot for each of its enemies, and its chart formation holds
+// one template for each.
+TEST_F(PrefabCheck, FormationsHoldEveryEnemyOfTheirLevel) {
+    RefDataMgr::InitBasic();
+    ASSERT_EQ(RefMap::cacheMap.size(), 25u);
+    Node* battle = Spawn("Prefab/Battle/Battle");
+    Node* marker = Spawn("Prefab/Map/NormalLevel");
+    ASSERT_NE(battle, nullptr);
+    ASSERT_NE(marker, nullptr);
+    Node* slots = Child(battle, "PointRoot");
+    Node* groups = Child(marker, "GroupRoot");
+    ASSERT_NE(slots, nullptr);
+    ASSERT_NE(groups, nullptr);
+    EXPECT_EQ(slots->ChildCount(), 25);
+    for (const auto& [index, row] : RefMap::cacheMap) {
+        SCOPED_TRACE("level " + std::to_string(index));
+        ASSERT_LT(index - 1, slots->ChildCount());
+        EXPECT_GE(slots->Child(index - 1)->ChildCount(),
+                  row.PlaneCount + row.BoatCount + row.AircraftCount);
+        ASSERT_LT(row.GroupIndex, groups->ChildCount());
+        Node* group = groups->Child(row.GroupIndex);
+        int counts[3] = {0, 0, 0};
+        for (int i = 0; i < group->ChildCount(); ++i) {
+            const std::string& name = group->Child(i)->Name();
+            counts[name == "Plane" ? 0 : name == "Boat" ? 1 : 2] += 1;
+        }
+        EXPECT_EQ(counts[0], row.PlaneCount);
+        EXPECT_EQ(counts[1], row.BoatCount);
+        EXPECT_EQ(counts[2], row.AircraftCount);
+    }
+}
+
+// Death clips end in the event the fight waits for, taps and triggers find their colliders, and
+// the surfacing submarine tells when it is up.
+TEST_F(PrefabCheck, BattleUnitsAnswerTheFight) {
+    struct Unit {
+        const char* path;
+        const char* tag;
+        const char* deathEvent;
+    };
+    for (const Unit& unit : {Unit{"Prefab/Battle/Battle_player", "Player", "PlayerDead"},
+                             Unit{"Prefab/Battle/Boss_battle_Root", "Enemy", "EnemyDead"},
+                             Unit{"Prefab/Battle/Enemy_battle_Root", "Enemy", "EnemyDead"},
+                             Unit{"Prefab/Battle/Enemy_plane", "Enemy", nullptr}}) {
+        SCOPED_TRACE(unit.path);
+        Node* node = Spawn(unit.path);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->Tag(), unit.tag);
+        auto* collider = node->GetComponent<engine::SphereCollider>();
+        ASSERT_NE(collider, nullptr);
+        EXPECT_TRUE(collider->isTrigger);
+        if (!unit.deathEvent) continue;
+        auto* animator = node->GetComponent<Animator>();
+        ASSERT_NE(animator, nullptr);
+        for (const char* trigger : {"Dead", "Dead3"})
+            EXPECT_TRUE(std::any_of(animator->Rules().begin(), animator->Rules().end(),
+                                    [&](const Animator::EventRule& rule) {
+                                        return rule.parameter == trigger &&
+                                               rule.event == unit.deathEvent;
+                                    }))
+                << trigger;
+        EXPECT_TRUE(Answers(animator, "Dead"));
+        EXPECT_TRUE(Answers(animator, "Dead3"));
+        EXPECT_FALSE(Child(node, "brokenFX")->ActiveSelf()) << "shown on death";
+    }
+    for (const char* path : {"Prefab/Item/BattlePlane", "Prefab/Item/enemy"}) {
+        Node* plane = Spawn(path);
+        ASSERT_NE(plane, nullptr);
+        auto* collider = plane->GetComponent<engine::SphereCollider>();
+        ASSERT_NE(collider, nullptr) << path;
+        EXPECT_TRUE(collider->body) << path << " enters the units' triggers";
+    }
+    Node* submarine = Spawn("Prefab/Battle/submarine");
+    ASSERT_NE(submarine, nullptr);
+    Node* appear = Child(submarine, "submarine_1_appear");
+    ASSERT_NE(appear, nullptr);
+    auto* animator = appear->GetComponent<Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_TRUE(
+        std::any_of(animator->Rules().begin(), animator->Rules().end(),
+                    [](const Animator::EventRule& rule) { return rule.event == "FinishAppear"; }));
 }
 
 }  // namespace

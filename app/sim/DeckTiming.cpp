@@ -1,0 +1,596 @@
+#include "sim/DeckTiming.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <tuple>
+
+namespace sim {
+
+namespace {
+
+using engine::Vec3;
+using Frame = std::int64_t;
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr Frame kNever = std::numeric_limits<Frame>::max();
+// The agents' own constants.
+constexpr float kPlaneSpeed = 10, kPlaneBoostSpeed = 20, kLandingSpeed = 20;
+constexpr float kCreateDuration = 15, kCountDuration = 5, kProduceDuration = 2;
+constexpr float kTakeDuration = 0.1f, kSubmitInterval = 0.1f, kStopDistance = 0.5f;
+constexpr float kCountBoost = 2, kWorkerBoost = 2;
+constexpr int kDepotMax = 8;
+
+// Frames until a per-frame timer that adds `perFrame` reaches `threshold` (the game's float
+// accumulators: a timer may need one frame more than the division says).
+Frame FramesToReach(float threshold, float perFrame) {
+    if (perFrame <= 0) return kNever;
+    float sum = 0;
+    Frame frames = 0;
+    while (sum < threshold) {
+        sum += perFrame;
+        ++frames;
+    }
+    return frames;
+}
+
+// A tween or a walk of `seconds` ends on the first frame at or after it.
+Frame FramesFor(double seconds) {
+    return std::max<Frame>(1, static_cast<Frame>(std::ceil(seconds * 60.0 - 1e-6)));
+}
+
+Frame WalkFrames(const Vec3& from, const Vec3& to, float speed) {
+    return FramesFor(static_cast<double>(glm::length(to - from)) / speed);
+}
+
+enum class PlanePhase {
+    Landing,
+    MoveLine,
+    WaitLine,
+    WaitPlace,
+    ToOut,
+    Taxi,
+    WaitStuff,
+    ToReady,
+    Countdown
+};
+enum class WorkerPhase { WaitPlane, MoveToGet, WaitGet, Get, MoveToSubmit, Submit, MoveBack };
+enum Item { Oil = 0, Missile = 1 };
+
+struct Plane {
+    int strip = 0;
+    PlanePhase phase = PlanePhase::Landing;
+    Frame end = kNever;
+    Vec3 from{0}, to{0};
+    Frame moveStart = 0;
+    int fly = -1;
+    int want[2] = {0, 0}, got[2] = {0, 0}, promised[2] = {0, 0};
+    bool Covered(int item) const { return got[item] + promised[item] >= want[item]; }
+};
+
+struct StripState {
+    DeckSetup::Strip setup;
+    DeckLayout::Strip place;
+    int count = 0;  // planes made and not yet dispatched
+    Frame createNeed = 0, createProgress = 0, createAt = kNever;
+    std::vector<int> queue;  // planes by queue slot
+    long departures = 0;
+};
+
+struct FlywayState {
+    DeckSetup::Flyway setup;
+    DeckLayout::Flyway place;
+    bool inUse = false;
+};
+
+struct Worker {
+    int index = 0;
+    WorkerPhase phase = WorkerPhase::WaitPlane;
+    Vec3 pos{0}, from{0}, to{0};
+    Frame walkStart = 0, end = kNever;
+    int plane = -1, item = Oil, getCount = 0, carried = 0;
+};
+
+struct Depot {
+    int stock = 0;
+    Frame produceNeed = 0, produceAt = kNever;
+    std::vector<int> queue;  // workers
+    bool running = false;
+    Frame takeAt = kNever;
+    int total = 0, given = 0;
+};
+
+class Deck {
+  public:
+    Deck(const DeckLayout& layout, const DeckSetup& setup, std::uint32_t seed)
+        : layout_(layout), setup_(setup), random_(seed) {
+        planeSpeed_ = setup.speedBoost ? kPlaneBoostSpeed : kPlaneSpeed;
+        workerSpeed_ = setup.workerSpeed * (setup.speedBoost ? kWorkerBoost : 1.0f);
+        takeFrames_ = FramesToReach(kTakeDuration, kFrame);
+        // The hand-over delay runs down and fires once below zero.
+        submitFrames_ = FramesToReach(kSubmitInterval + 1e-7f, kFrame);
+        for (const auto& strip : setup.strips) {
+            auto place = layout.strips.find(strip.index);
+            if (place == layout.strips.end()) continue;
+            StripState state;
+            state.setup = strip;
+            state.place = place->second;
+            state.createNeed = FramesToReach(kCreateDuration, kFrame * strip.efficiencyMul);
+            // A fresh strip makes its first plane at once.
+            state.createProgress = state.createNeed - 1;
+            strips_.push_back(state);
+        }
+        for (const auto& flyway : setup.flyways) {
+            auto place = layout.flyways.find(flyway.index);
+            if (place == layout.flyways.end()) continue;
+            flyways_.push_back({flyway, place->second, false});
+        }
+        float countMul = setup.speedBoost ? kCountBoost : 1.0f;
+        for (auto& flyway : flyways_)
+            countFrames_.push_back(
+                FramesToReach(kCountDuration, kFrame * flyway.setup.countMul * countMul));
+        for (auto& depot : depots_) {
+            depot.produceNeed = FramesToReach(kProduceDuration, kFrame * setup.depotCreateMul);
+            depot.produceAt = depot.produceNeed;
+        }
+        int workers = std::min<int>(setup.workers, static_cast<int>(layout.workerWait.size()));
+        for (int i = 0; i < workers; ++i) {
+            Worker worker;
+            worker.index = i;
+            worker.pos = layout.workerWait[static_cast<size_t>(i)];
+            workers_.push_back(worker);
+        }
+        for (auto& strip : strips_)
+            ScheduleCreate(strip, 0);
+    }
+
+    // Runs until frame `until`.
+    void RunUntil(Frame until) {
+        while (true) {
+            Frame next = NextEvent();
+            if (next > until) break;
+            now_ = next;
+            Step();
+        }
+        now_ = until;
+    }
+
+    void ResetCounts() {
+        for (auto& strip : strips_)
+            strip.departures = 0;
+    }
+    const std::vector<StripState>& Strips() const { return strips_; }
+
+  private:
+    Frame NextEvent() const {
+        Frame next = kNever;
+        for (const auto& strip : strips_)
+            next = std::min(next, strip.createAt);
+        for (const auto& depot : depots_)
+            next = std::min({next, depot.produceAt, depot.running ? depot.takeAt : kNever});
+        for (const auto& plane : planes_)
+            next = std::min(next, plane.end);
+        for (const auto& worker : workers_)
+            next = std::min(next, worker.end);
+        return next;
+    }
+
+    void Step() {
+        for (auto& strip : strips_)
+            if (strip.createAt == now_) Create(strip);
+        for (int d = 0; d < 2; ++d) {
+            Depot& depot = depots_[d];
+            if (depot.running && depot.takeAt == now_) TakeOnce(d);
+            if (depot.produceAt == now_) Produce(d);
+        }
+        for (size_t p = 0; p < planes_.size(); ++p)
+            if (planes_[p].end == now_) PlaneArrives(static_cast<int>(p));
+        for (auto& worker : workers_)
+            if (worker.end == now_) WorkerArrives(worker);
+    }
+
+    // Strips.
+
+    void ScheduleCreate(StripState& strip, Frame) {
+        if (strip.count >= strip.setup.showStep) {
+            strip.createAt = kNever;
+            return;
+        }
+        strip.createAt = now_ + std::max<Frame>(1, strip.createNeed - strip.createProgress);
+    }
+
+    void PauseCreate(StripState& strip) {
+        // The timer stands while the strip is full; it keeps what it had counted.
+        if (strip.createAt == kNever) return;
+        strip.createProgress = strip.createNeed - (strip.createAt - now_);
+        strip.createAt = kNever;
+    }
+
+    void Create(StripState& strip) {
+        ++strip.count;
+        strip.createProgress = 0;
+        Plane plane;
+        plane.strip = static_cast<int>(&strip - strips_.data());
+        plane.phase = PlanePhase::Landing;
+        Move(plane, strip.place.spawn, strip.place.touchDown, kLandingSpeed);
+        int id;
+        if (free_.empty()) {
+            id = static_cast<int>(planes_.size());
+            planes_.push_back(plane);
+        } else {
+            id = free_.back();
+            free_.pop_back();
+            planes_[static_cast<size_t>(id)] = plane;
+        }
+        planeList_.push_back(id);
+        strip.createAt = kNever;
+        ScheduleCreate(strip, 0);
+    }
+
+    // Planes.
+
+    void Move(Plane& plane, const Vec3& from, const Vec3& to, float speed) {
+        plane.from = from;
+        plane.to = to;
+        plane.moveStart = now_;
+        plane.end = now_ + WalkFrames(from, to, speed);
+    }
+
+    Vec3 PlanePos(const Plane& plane) const {
+        if (plane.end == kNever || plane.end <= plane.moveStart) return plane.to;
+        float f = static_cast<float>(now_ - plane.moveStart) /
+                  static_cast<float>(plane.end - plane.moveStart);
+        return plane.from + (plane.to - plane.from) * std::clamp(f, 0.0f, 1.0f);
+    }
+
+    Vec3 SlotPos(const StripState& strip, int slot) const {
+        return strip.place.slot0 + strip.place.slotStep * static_cast<float>(slot);
+    }
+
+    int SlotOf(const StripState& strip, int plane) const {
+        auto it = std::find(strip.queue.begin(), strip.queue.end(), plane);
+        return it == strip.queue.end() ? -1 : static_cast<int>(it - strip.queue.begin());
+    }
+
+    void MoveLine(int p) {
+        Plane& plane = planes_[static_cast<size_t>(p)];
+        StripState& strip = strips_[static_cast<size_t>(plane.strip)];
+        plane.phase = PlanePhase::MoveLine;
+        Move(plane, PlanePos(plane), SlotPos(strip, SlotOf(strip, p)), planeSpeed_);
+    }
+
+    void PlaneArrives(int p) {
+        Plane& plane = planes_[static_cast<size_t>(p)];
+        plane.end = kNever;
+        StripState& strip = strips_[static_cast<size_t>(plane.strip)];
+        switch (plane.phase) {
+            case PlanePhase::Landing:
+                strip.queue.push_back(p);
+                plane.to = strip.place.touchDown;
+                MoveLine(p);
+                break;
+            case PlanePhase::MoveLine:
+                plane.to = SlotPos(strip, SlotOf(strip, p));
+                if (SlotOf(strip, p) != 0) {
+                    plane.phase = PlanePhase::WaitLine;
+                } else {
+                    plane.phase = PlanePhase::WaitPlace;
+                    int fly = EmptyFly();
+                    if (fly >= 0) Dispatch(p, fly);
+                }
+                break;
+            case PlanePhase::ToOut: {
+                // The queue moves up once the plane has left it.
+                for (int other : strip.queue) {
+                    PlanePhase phase = planes_[static_cast<size_t>(other)].phase;
+                    if (phase == PlanePhase::WaitLine || phase == PlanePhase::MoveLine)
+                        MoveLine(other);
+                }
+                const DeckLayout::Flyway& place = flyways_[static_cast<size_t>(plane.fly)].place;
+                plane.phase = PlanePhase::Taxi;
+                plane.from = strip.place.out;
+                plane.to = place.wait;
+                plane.moveStart = now_;
+                plane.end = now_ + WalkFrames(strip.place.out, layout_.mid, planeSpeed_) +
+                            WalkFrames(layout_.mid, place.holder, planeSpeed_) +
+                            WalkFrames(place.holder, place.wait, planeSpeed_);
+                break;
+            }
+            case PlanePhase::Taxi:
+                WaitStuff(p);
+                break;
+            case PlanePhase::ToReady:
+                plane.phase = PlanePhase::Countdown;
+                plane.end = now_ + countFrames_[static_cast<size_t>(plane.fly)];
+                break;
+            case PlanePhase::Countdown:
+                TakeOff(p);
+                break;
+            default:
+                break;
+        }
+    }
+
+    int EmptyFly() const {
+        for (size_t f = 0; f < flyways_.size(); ++f)
+            if (!flyways_[f].inUse) return static_cast<int>(f);
+        return -1;
+    }
+
+    // A free flyway takes the first queue head in the planes' list, and the next, and so on.
+    void CheckCanUse() {
+        while (EmptyFly() >= 0) {
+            int chosen = -1;
+            for (int p : planeList_) {
+                const Plane& plane = planes_[static_cast<size_t>(p)];
+                if (plane.phase != PlanePhase::WaitPlace && plane.phase != PlanePhase::MoveLine)
+                    continue;
+                if (SlotOf(strips_[static_cast<size_t>(plane.strip)], p) == 0) {
+                    chosen = p;
+                    break;
+                }
+            }
+            if (chosen < 0) return;
+            Dispatch(chosen, EmptyFly());
+        }
+    }
+
+    void Dispatch(int p, int fly) {
+        Plane& plane = planes_[static_cast<size_t>(p)];
+        StripState& strip = strips_[static_cast<size_t>(plane.strip)];
+        flyways_[static_cast<size_t>(fly)].inUse = true;
+        plane.fly = fly;
+        Vec3 at = PlanePos(plane);
+        std::erase(strip.queue, p);
+        bool wasFull = strip.count >= strip.setup.showStep;
+        --strip.count;
+        if (wasFull) ScheduleCreate(strip, 0);
+        plane.phase = PlanePhase::ToOut;
+        Move(plane, at, strip.place.out, planeSpeed_);
+        auto it = std::find(planeList_.begin(), planeList_.end(), p);
+        if (it != planeList_.end()) std::rotate(it, it + 1, planeList_.end());
+    }
+
+    int Draw(int low, int high) {
+        return std::uniform_int_distribution<int>(low, high - 1)(random_);
+    }
+
+    void WaitStuff(int p) {
+        Plane& plane = planes_[static_cast<size_t>(p)];
+        int low = 2 * strips_[static_cast<size_t>(plane.strip)].setup.lineIndex + 3;
+        plane.phase = PlanePhase::WaitStuff;
+        plane.end = kNever;
+        if (Draw(0, 2) == 0) {
+            plane.want[Oil] = 0;
+            plane.want[Missile] = Draw(low, low + 2);
+        } else {
+            plane.want[Oil] = Draw(low, low + 2);
+            plane.want[Missile] = Draw(0, 2) == 0 ? Draw(low, low + 2) : 0;
+        }
+        for (auto& worker : workers_)
+            if (worker.phase == WorkerPhase::MoveBack || worker.phase == WorkerPhase::WaitPlane)
+                CheckTarget(worker);
+    }
+
+    void Delivered(int p, int item) {
+        Plane& plane = planes_[static_cast<size_t>(p)];
+        ++plane.got[item];
+        --plane.promised[item];
+        if (plane.phase == PlanePhase::WaitStuff && plane.got[Oil] >= plane.want[Oil] &&
+            plane.got[Missile] >= plane.want[Missile]) {
+            const DeckLayout::Flyway& place = flyways_[static_cast<size_t>(plane.fly)].place;
+            plane.phase = PlanePhase::ToReady;
+            Move(plane, place.wait, place.ready, planeSpeed_);
+        }
+    }
+
+    void TakeOff(int p) {
+        Plane& plane = planes_[static_cast<size_t>(p)];
+        ++strips_[static_cast<size_t>(plane.strip)].departures;
+        flyways_[static_cast<size_t>(plane.fly)].inUse = false;
+        plane.phase = PlanePhase::Landing;  // gone: no event, in no list
+        plane.end = kNever;
+        plane.strip = 0;
+        std::erase(planeList_, p);
+        free_.push_back(p);
+        CheckCanUse();
+    }
+
+    // Workers.
+
+    Vec3 WorkerPos(const Worker& worker) const {
+        if (worker.end == kNever || worker.end <= worker.walkStart) return worker.pos;
+        float f = static_cast<float>(now_ - worker.walkStart) /
+                  static_cast<float>(worker.end - worker.walkStart);
+        return worker.from + (worker.to - worker.from) * std::clamp(f, 0.0f, 1.0f);
+    }
+
+    void Walk(Worker& worker, const Vec3& to) {
+        worker.from = WorkerPos(worker);
+        worker.to = to;
+        worker.walkStart = now_;
+        // Walkers measure on the deck plane: heights do not count.
+        engine::Vec2 flat(to.x - worker.from.x, to.z - worker.from.z);
+        float distance = std::max(0.0f, glm::length(flat) - kStopDistance);
+        worker.end = now_ + FramesFor(static_cast<double>(distance) / workerSpeed_);
+    }
+
+    int WaitStuffPlane() const {
+        for (int p : planeList_) {
+            const Plane& plane = planes_[static_cast<size_t>(p)];
+            if (plane.phase == PlanePhase::WaitStuff &&
+                !(plane.Covered(Oil) && plane.Covered(Missile)))
+                return p;
+        }
+        return -1;
+    }
+
+    const Vec3& NavPoint(int item, int index) const {
+        const auto& points = item == Oil ? layout_.oilNav : layout_.missileNav;
+        return points[std::min(static_cast<size_t>(index), points.size() - 1)];
+    }
+
+    void CheckTarget(Worker& worker) {
+        int p = WaitStuffPlane();
+        worker.plane = p;
+        if (p >= 0) {
+            Plane& plane = planes_[static_cast<size_t>(p)];
+            worker.item = plane.Covered(Oil) ? Missile : Oil;
+            int uncovered =
+                plane.want[worker.item] - plane.got[worker.item] - plane.promised[worker.item];
+            worker.getCount = std::min(setup_.workerCapacity, uncovered);
+            plane.promised[worker.item] += worker.getCount;
+            worker.phase = WorkerPhase::MoveToGet;
+            Walk(worker, NavPoint(worker.item, worker.index));
+            return;
+        }
+        if (worker.phase == WorkerPhase::Submit) {
+            worker.phase = WorkerPhase::MoveBack;
+            Walk(worker, layout_.workerWait[static_cast<size_t>(worker.index)]);
+        }
+    }
+
+    void WorkerArrives(Worker& worker) {
+        worker.pos = WorkerPos(worker);
+        worker.end = kNever;
+        switch (worker.phase) {
+            case WorkerPhase::MoveBack:
+                worker.phase = WorkerPhase::WaitPlane;
+                break;
+            case WorkerPhase::MoveToGet: {
+                worker.phase = WorkerPhase::WaitGet;
+                Depot& depot = depots_[worker.item];
+                int id = static_cast<int>(&worker - workers_.data());
+                if (std::find(depot.queue.begin(), depot.queue.end(), id) == depot.queue.end())
+                    depot.queue.push_back(id);
+                CheckGet(worker.item);
+                break;
+            }
+            case WorkerPhase::MoveToSubmit:
+                worker.phase = WorkerPhase::Submit;
+                HandOverOne(worker);
+                break;
+            case WorkerPhase::Submit:
+                HandOverOne(worker);
+                break;
+            default:
+                break;
+        }
+    }
+
+    void HandOverOne(Worker& worker) {
+        worker.end = kNever;
+        if (worker.carried == 0) {
+            CheckTarget(worker);
+            return;
+        }
+        --worker.carried;
+        if (worker.plane >= 0 &&
+            planes_[static_cast<size_t>(worker.plane)].phase == PlanePhase::WaitStuff)
+            Delivered(worker.plane, worker.item);
+        worker.walkStart = now_;
+        worker.from = worker.to = worker.pos;
+        worker.end = now_ + submitFrames_;
+    }
+
+    // Depots.
+
+    void CheckGet(int d) {
+        Depot& depot = depots_[d];
+        if (depot.stock <= 0 || depot.running || depot.queue.empty()) return;
+        Worker& head = workers_[static_cast<size_t>(depot.queue.front())];
+        if (head.phase != WorkerPhase::WaitGet) return;
+        head.phase = WorkerPhase::Get;
+        depot.total = head.getCount;
+        depot.given = 0;
+        depot.running = true;
+        depot.takeAt = now_ + takeFrames_;
+    }
+
+    void Produce(int d) {
+        Depot& depot = depots_[d];
+        ++depot.stock;
+        CheckGet(d);
+        depot.produceAt = depot.stock >= kDepotMax ? kNever : now_ + depot.produceNeed;
+    }
+
+    void TakeOnce(int d) {
+        Depot& depot = depots_[d];
+        Worker& served = workers_[static_cast<size_t>(depot.queue.front())];
+        if (depot.stock > 0 && depot.given < depot.total) {
+            bool wasFull = depot.stock >= kDepotMax;
+            --depot.stock;
+            if (wasFull) depot.produceAt = now_ + depot.produceNeed;
+            ++served.carried;
+            --served.getCount;
+            ++depot.given;
+            if (depot.stock > 0 && depot.given < depot.total) {
+                depot.takeAt = now_ + takeFrames_;
+                return;
+            }
+        }
+        bool ranOut = depot.given < depot.total;
+        depot.running = false;
+        depot.takeAt = kNever;
+        if (ranOut) {
+            served.phase = WorkerPhase::WaitGet;
+            CheckGet(d);
+            return;
+        }
+        depot.queue.erase(depot.queue.begin());
+        served.phase = WorkerPhase::MoveToSubmit;
+        const Plane& plane = planes_[static_cast<size_t>(served.plane)];
+        Walk(served,
+             plane.fly >= 0 ? flyways_[static_cast<size_t>(plane.fly)].place.submit : served.pos);
+        CheckGet(d);
+    }
+
+    const DeckLayout& layout_;
+    const DeckSetup& setup_;
+    std::mt19937 random_;
+    float planeSpeed_ = kPlaneSpeed, workerSpeed_ = 5;
+    Frame takeFrames_ = 6, submitFrames_ = 6;
+    Frame now_ = 0;
+    std::vector<StripState> strips_;
+    std::vector<FlywayState> flyways_;
+    std::vector<Frame> countFrames_;
+    std::vector<Plane> planes_;
+    std::vector<int> planeList_;  // live planes, in the order the deck's plane list keeps
+    std::vector<int> free_;
+    std::vector<Worker> workers_;
+    Depot depots_[2];
+};
+
+}  // namespace
+
+bool DeckSetup::operator<(const DeckSetup& other) const {
+    auto key = [](const DeckSetup& s) {
+        std::vector<std::tuple<int, int, int, float>> stripKeys;
+        for (const auto& strip : s.strips)
+            stripKeys.emplace_back(strip.index, strip.lineIndex, strip.showStep,
+                                   strip.efficiencyMul);
+        std::vector<std::pair<int, float>> flywayKeys;
+        for (const auto& flyway : s.flyways)
+            flywayKeys.emplace_back(flyway.index, flyway.countMul);
+        return std::make_tuple(stripKeys, flywayKeys, s.workers, s.workerSpeed, s.workerCapacity,
+                               s.depotCreateMul, s.speedBoost);
+    };
+    return key(*this) < key(other);
+}
+
+DeckPace MeasurePace(const DeckLayout& layout, const DeckSetup& setup, std::uint32_t seed,
+                     double warmUp, double seconds) {
+    Deck deck(layout, setup, seed);
+    Frame warm = static_cast<Frame>(warmUp * 60.0);
+    deck.RunUntil(warm);
+    deck.ResetCounts();
+    deck.RunUntil(warm + static_cast<Frame>(seconds * 60.0));
+    DeckPace pace;
+    for (const auto& strip : deck.Strips())
+        pace.departuresPerSecond[strip.setup.index] =
+            static_cast<double>(strip.departures) / seconds;
+    return pace;
+}
+
+}  // namespace sim

@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// How a simulated player spends: the choices, taken through the game's models as its buttons
+// take them.
+namespace sim {
+
+enum class StrategyKind {
+    // The scripted player's choices: collect, go to the highest world, prestige, then the cheapest
+    // purchase of all, again and again while gold covers one.
+    Greedy,
+    // Landing strips, their levels and the worlds only (with the first flyway): no escort ships,
+    // further flyways or upgrade lines.
+    StripsOnly,
+    // Only what is free (the first strip and flyway): the deck of a fresh game, left to run.
+    Idle,
+};
+
+bool ParseStrategy(const std::string& name, StrategyKind& kind);
+const char* StrategyName(StrategyKind kind);
+
+// What one round of choices did.
+struct Choices {
+    double spent = 0;
+    double collected = 0;
+    int purchases = 0;
+    int prestigeSteps = 0;
+    int worldUnlocked = 0;  // the world unlocked in this round, 0 for none
+    bool worldChange = false;
+};
+
+// One round: everything the strategy takes now. Advertisements grant prestige steps and keep the
+// speed and double-gain boosts running while they are allowed.
+Choices Choose(StrategyKind kind, bool ads);
+
+// The cheapest purchase the strategy would make next (0 when none is left).
+double NextCost(StrategyKind kind);
+
+}  // namespace sim
