@@ -390,6 +390,10 @@ void CameraMgr::SetGuide(const Args& args) {
                     return RoutineWait::Done();
             }
         });
+    } else if (step == GuideStep::BuyStrip) {
+        // The first strip may lie beside the opening view, and drags are off while the guide
+        // runs: the camera brings the plate the hand points at into view.
+        LookAt(places.guidePoint);
     } else if (step == kGuideFollowStep) {
         Node* plane = Ask(places.firstPlane);
         if (!plane) {
