@@ -134,3 +134,15 @@ TEST_F(GuideTest, ATapDuringTheNewPlanePopUpLeavesNothingDead) {
     Settle(0.2f);
     EXPECT_GT(Step(), GuideStep::BuyFlyway);
 }
+
+// A world reset ends a running guide at once, its window with it, and keeps the step.
+TEST_F(GuideTest, AWorldResetEndsTheGuideAndKeepsItsStep) {
+    GuideMgr::Instance().SetGuideNum(GuideStep::BuyFlyway);
+    GuideMgr::Instance().ResetAll();
+    Settle(0.5f);
+    EXPECT_FALSE(GuideMgr::Instance().IsGuide());
+    EXPECT_EQ(Step(), GuideStep::BuyFlyway);
+    EXPECT_FALSE(GuideOpen());
+    RestartGame();
+    EXPECT_FALSE(GuideOpen());
+}
