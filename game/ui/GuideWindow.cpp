@@ -124,6 +124,13 @@ void GuideWindow::ClearMsg() {
     Send::UnregisterMsg(SendType::SetGuide, this, &GuideWindow::SetGuide);
 }
 
+std::vector<std::string> GuideWindow::BubbleKeys() {
+    std::vector<std::string> keys;
+    for (const auto& look : kNormalSteps)
+        if (*look.bubble) keys.emplace_back(look.bubble);
+    return keys;
+}
+
 engine::Node* GuideWindow::Target() const {
     return HandShown() ? target_ : nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "shell/Args.h"
@@ -36,6 +37,9 @@ class GuideWindow : public BaseWindowWrapper<GuideWindow> {
     // The battle guide's targets by step (the map's level marker, the level window's battle
     // button); none while no campaign view gives them.
     static inline std::function<engine::Node*(int step)> battleTargets;
+
+    // The language keys of the bubble, one for each normal step that speaks.
+    static std::vector<std::string> BubbleKeys();
 
     // [0] GuideType: a step has begun; heard while open.
     void SetGuide(const Args& args);
