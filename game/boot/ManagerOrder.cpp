@@ -22,6 +22,7 @@
 #include "rewards/SpinMgr.h"
 #include "rewards/TimeMgr.h"
 #include "rewards/TipMgr.h"
+#include "rewards/TutorialMgr.h"
 #include "scene/CameraMgr.h"
 #include "scene/PlaneMgr.h"
 #include "scene/PlayerMgr.h"
@@ -51,7 +52,7 @@ const std::vector<ManagerStep>& ManagerInitOrder() {
         {"BoostMgr", [] { BoostMgr::Instance().Init(); }},
         {"OfflineMgr", [] { OfflineMgr::Instance().Init(); }},
         {"PlaneMgr", [] { PlaneMgr::Instance().Init(); }},
-        {"TutorialMgr", nullptr},
+        {"TutorialMgr", [] { TutorialMgr::Instance().Init(); }},
         {"TipMgr", [] { TipMgr::Instance().Init(); }},
         {"MissionMgr", [] { MissionMgr::Instance().Init(); }},
         {"CEOMgr", [] { CEOMgr::Instance().Init(); }},

@@ -3,6 +3,7 @@
 #include "economy/CurrencyMgr.h"
 #include "economy/WorldMgr.h"
 #include "rewards/CEOMgr.h"
+#include "rewards/GuideMgr.h"
 #include "rewards/TipMgr.h"
 #include "shell/Send.h"
 #include "ui/BattleWindow.h"
@@ -50,11 +51,21 @@ TipGiftInfo* GiftTip(TipGiftType type) {
                                 [type](const TipGiftInfo& gift) { return gift.tipGift == type; });
 }
 
+// Ends a fresh save's guide as its last step does, so that a window is shown as a played game
+// shows it: the deck with its buttons, no hand over it.
+void FinishGuide() {
+    GuideMgr& guide = GuideMgr::Instance();
+    if (!guide.IsGuide()) return;
+    guide.SetGuideNum(GuideStep::ZoomBack);
+    Send::SendMsg(SendType::NextGuide);
+}
+
 }  // namespace
 
 void ShowForScreenshot(const std::string& name, int code) {
     if (code >= 0) LanguageMgr::Instance().SetCurLang(code);
     WindowMgr& windows = WindowMgr::Instance();
+    if (!name.empty() && name != "GuideWindow") FinishGuide();
     if (name == "LanguageWindow") {
         windows.OpenWindow<SettingWindow>();
         windows.OpenWindow<LanguageWindow>();
@@ -79,6 +90,12 @@ void ShowForScreenshot(const std::string& name, int code) {
         BattleWindow::Instance().EnableWindow(false);
         TopDataWindow::Instance().EnableWindow(false);
         ChangePlaneWindow::Instance().SetChangePlane(4, kEpicPlane);
+    } else if (name == "GuideWindow") {
+        // The guide's first step: the hand on the first landing strip's plate.
+        GuideMgr::Instance().SetIsGuide(true);
+        GuideMgr::Instance().SetGuideNum(GuideStep::BuyStrip);
+        windows.OpenWindow(name);
+        GuideMgr::Instance().CheckGuide();
     } else if (name == "NewPlaneWindow") {
         windows.OpenWindow(name);
         Send::SendMsg(SendType::SetNew, Args::Of(1));

@@ -4,8 +4,10 @@
 #include "ui/BattleWindow.h"
 #include "ui/CEOWindow.h"
 #include "ui/ChangePlaneWindow.h"
+#include "ui/FingerGuideProxy.h"
 #include "ui/FlyRewardWindow.h"
 #include "ui/GoldItemWindow.h"
+#include "ui/GuideWindow.h"
 #include "ui/LangProxy.h"
 #include "ui/LanguageWindow.h"
 #include "ui/LoadingWindow.h"
@@ -24,6 +26,7 @@
 #include "ui/TipGiftWindow.h"
 #include "ui/TipGuideWindow.h"
 #include "ui/TopDataWindow.h"
+#include "ui/TutorialProxy.h"
 #include "ui/UpgradeLineWindow.h"
 #include "ui/UpgradeWindow.h"
 #include "ui/WindowInfo.h"
@@ -34,9 +37,12 @@ void RegisterWindowComponents() {
     engine::ComponentRegistry::Register("LangProxy", &LangProxy::FromParams);
     engine::ComponentRegistry::Register("RewardPlusProxy", &RewardPlusProxy::FromParams);
     engine::ComponentRegistry::Register("RewardPlusBtnProxy", &RewardPlusBtnProxy::FromParams);
+    engine::ComponentRegistry::Register("TutorialProxy", &TutorialProxy::FromParams);
+    engine::ComponentRegistry::Register("FingerGuideProxy", &FingerGuideProxy::FromParams);
     RegisterWindowClass<BattleWindow>();
     RegisterWindowClass<ChangePlaneWindow>();
     RegisterWindowClass<FlyRewardWindow>();
+    RegisterWindowClass<GuideWindow>();
     RegisterWindowClass<LanguageWindow>();
     RegisterWindowClass<LoadingWindow>();
     RegisterWindowClass<MsgTipWindow>();

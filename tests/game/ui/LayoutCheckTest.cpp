@@ -19,6 +19,7 @@
 #include "engine/resources/Template.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "rewards/CEOMgr.h"
 #include "rewards/MissionMgr.h"
@@ -29,11 +30,13 @@
 #include "ui/BattleWindow.h"
 #include "ui/ChangePlaneWindow.h"
 #include "ui/DescMgr.h"
+#include "ui/GuideWindow.h"
 #include "ui/LanguageMgr.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/TopDataWindow.h"
 #include "ui/UIRootTwoD.h"
 #include "ui/UpgradeLineWindow.h"
+#include "ui/Util.h"
 #include "ui/WorldWindow.h"
 
 namespace {
@@ -218,6 +221,26 @@ TEST_F(LayoutCheckTest, TheFilledPanelsFitEveryLanguageOnEveryPhone) {
     WindowMgr::Instance().OpenWindow<WorldWindow>();
     Settle();
     check("WorldWindow", nullptr);
+    EXPECT_TRUE(faults.empty()) << Report(faults);
+}
+
+// The guide's bubble with the text of each step, in every language on every phone.
+TEST_F(LayoutCheckTest, TheGuidesBubbleFitsEveryStepsText) {
+    WindowMgr::Instance().OpenWindow<GuideWindow>();
+    Settle();
+    engine::Node& window = GuideWindow::Instance().GetNode();
+    engine::Node* bubble = window.Find("Root/Bubble");
+    ASSERT_NE(bubble, nullptr);
+    bubble->SetActive(true);
+    bubble->SetLocalScale(1.0f);
+    ShowAll(*bubble);
+    engine::Node* txt = bubble->Find("txt");
+    ASSERT_NE(txt, nullptr);
+    auto* text = txt->GetComponent<engine::ui::Text>();
+    std::vector<std::string> faults;
+    for (const std::string& key : GuideWindow::BubbleKeys())
+        for (const auto& fault : FaultsIn(window, [&] { Util::SetText(text, key); }))
+            faults.push_back("\"" + key + "\" " + fault);
     EXPECT_TRUE(faults.empty()) << Report(faults);
 }
 
