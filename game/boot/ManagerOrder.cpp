@@ -20,6 +20,8 @@
 #include "scene/PlayerMgr.h"
 #include "scene/WorkerMgr.h"
 #include "scene/WorldViewMgr.h"
+#include "services/NoticeMgr.h"
+#include "services/RateMgr.h"
 #include "shell/ObjectPool.h"
 #include "ui/DescMgr.h"
 #include "ui/LanguageMgr.h"
@@ -30,14 +32,14 @@
 // handlers there: this order is also the order in which handlers hear each message.
 const std::vector<ManagerStep>& ManagerInitOrder() {
     static const std::vector<ManagerStep> order = {
-        {"NoticeMgr", nullptr},
+        {"NoticeMgr", [] { NoticeMgr::Instance().Init(); }},
         {"SettingsMgr", [] { SettingsMgr::Instance().Init(); }},
         {"SoundMgr", [] { SoundMgr::Instance().PlayMusic("BGM_idle"); }},
         {"ObjectPool", [] { ObjectPool::Instance().Init(); }},
         {"LanguageMgr", [] { LanguageMgr::Instance().Init(); }},
         {"BattleMgr", [] { BattleMgr::Instance().Init(); }},
         {"TimeMgr", [] { TimeMgr::Instance().Init(); }},
-        {"RateMgr", nullptr},
+        {"RateMgr", [] { RateMgr::Instance().Init(); }},
         {"GuideMgr", [] { GuideMgr::Instance().Init(); }},
         {"DescMgr", [] { DescMgr::Instance().Init(); }},
         {"ShopMgr", nullptr},
