@@ -22,13 +22,15 @@ def log10(values):
 
 
 def mark_events(ax, rows, hours):
+    # Dense prestige steps would hide the chart: they are marked while there are few.
+    steps = sum(row["event"].count("prestige") for row in rows)
     for row, h in zip(rows, hours):
         for event in filter(None, row["event"].split(";")):
             if "unlocked" in event:
                 ax.axvline(h, color="tab:green", alpha=0.5, lw=0.8)
                 ax.text(h, 1.0, event.split()[1], transform=ax.get_xaxis_transform(),
                         fontsize=6, color="tab:green", va="bottom", ha="center")
-            elif event == "prestige":
+            elif event == "prestige" and steps <= 150:
                 ax.axvline(h, color="tab:purple", alpha=0.25, lw=0.5, ls=":")
             elif event == "reset":
                 ax.axvline(h, color="tab:red", lw=1.2)
