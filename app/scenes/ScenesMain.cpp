@@ -163,9 +163,12 @@ int main(int argc, char** argv) {
                 return 2;
             }
         } else if ((arg == "--world" || arg == "--level") && hasValue) {
+            // The chart counts its levels won from 0; a battle is of a level from 1.
             int& value = arg == "--world" ? options.world : options.level;
-            if (!engine::culture::TryParseInt(argv[++i], value) || value < 1) {
-                std::fprintf(stderr, "flightdeck-scenes: %s needs a number from 1\n", arg.c_str());
+            int least = arg == "--world" ? 1 : 0;
+            if (!engine::culture::TryParseInt(argv[++i], value) || value < least) {
+                std::fprintf(stderr, "flightdeck-scenes: %s needs a number from %d\n", arg.c_str(),
+                             least);
                 return 2;
             }
         } else if (arg == "--zoom" && hasValue) {

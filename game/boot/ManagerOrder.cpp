@@ -13,6 +13,7 @@
 #include "rewards/BoostMgr.h"
 #include "rewards/CEOMgr.h"
 #include "rewards/GuideMgr.h"
+#include "rewards/MissionMgr.h"
 #include "rewards/OfflineMgr.h"
 #include "rewards/TimeMgr.h"
 #include "scene/CameraMgr.h"
@@ -48,7 +49,7 @@ const std::vector<ManagerStep>& ManagerInitOrder() {
         {"PlaneMgr", [] { PlaneMgr::Instance().Init(); }},
         {"TutorialMgr", nullptr},
         {"TipMgr", nullptr},
-        {"MissionMgr", nullptr},
+        {"MissionMgr", [] { MissionMgr::Instance().Init(); }},
         {"CEOMgr", [] { CEOMgr::Instance().Init(); }},
         {"SpinMgr", nullptr},
         {"NumMgr", [] { NumMgr::Instance().Init(); }},

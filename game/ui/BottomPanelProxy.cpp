@@ -6,6 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "rewards/AchievementMgr.h"
+#include "rewards/MissionMgr.h"
 #include "scene/DeckNodes.h"
 #include "shell/Send.h"
 #include "ui/ListenButtons.h"
@@ -27,8 +29,8 @@ void ShowBadge(engine::Node* badge, engine::ui::Text* text, int count) {
     if (count > 0 && text) deck::SetText(text, std::to_string(count));
 }
 
-int CountOf(const std::function<int()>& count) {
-    return count ? count() : 0;
+int CountOf(const std::function<int()>& count, int standing) {
+    return count ? count() : standing;
 }
 
 }  // namespace
@@ -81,11 +83,13 @@ void BottomPanelProxy::ShowBtn(bool show) {
 }
 
 void BottomPanelProxy::RefreshMissionTip(const Args&) {
-    ShowBadge(missionTipTR, txtMissionTip, CountOf(missionCount));
+    ShowBadge(missionTipTR, txtMissionTip,
+              CountOf(missionCount, MissionMgr::Instance().CompleteCount()));
 }
 
 void BottomPanelProxy::RefreshAchTip(const Args&) {
-    ShowBadge(achTipTR, txtAchTip, CountOf(achievementCount));
+    ShowBadge(achTipTR, txtAchTip,
+              CountOf(achievementCount, AchievementMgr::Instance().GetCanCompleteCount()));
 }
 
 void BottomPanelProxy::ChangeBottomHeight(const Args&) {

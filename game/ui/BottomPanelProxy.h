@@ -19,8 +19,8 @@ class Text;
 // collected. The deck window starts it with its message set-up and stops it with the tear-down.
 class BottomPanelProxy {
   public:
-    // Finished missions and achievements ready to collect. The game has neither missions nor
-    // achievements to collect: unset, both count 0 (a test may set its own).
+    // Finished missions and achievements ready to collect; unset, the mission and achievement
+    // managers count them (a test may set its own).
     std::function<int()> missionCount;
     std::function<int()> achievementCount;
 

@@ -8,7 +8,9 @@
 #include "shell/Send.h"
 #include "shell/SendEnums.h"
 
-void PostGoldFlight(const engine::Node& from, int icons) {
+namespace {
+
+void PostFlight(CurrencyType currency, const engine::Node& from, int icons) {
     engine::Vec2 screen(0.0f);
     const auto* rect = from.GetComponent<engine::ui::RectTransform>();
     engine::Vec3 start(0.0f);
@@ -18,5 +20,15 @@ void PostGoldFlight(const engine::Node& from, int icons) {
             engine::ui::Canvas::kReferenceWidth / static_cast<float>(engine::Screen::Width());
         start = engine::Vec3(screen.x * scale, screen.y * scale, 0.0f);
     }
-    Send::SendMsg(SendType::ShowFlyCoin, Args::Of(CurrencyType::Gold, start, icons, true));
+    Send::SendMsg(SendType::ShowFlyCoin, Args::Of(currency, start, icons, true));
+}
+
+}  // namespace
+
+void PostGoldFlight(const engine::Node& from, int icons) {
+    PostFlight(CurrencyType::Gold, from, icons);
+}
+
+void PostDiamondFlight(const engine::Node& from, int icons) {
+    PostFlight(CurrencyType::Diamond, from, icons);
 }

@@ -2,6 +2,7 @@
 
 #include "economy/CurrencyMgr.h"
 #include "economy/WorldMgr.h"
+#include "rewards/CEOMgr.h"
 #include "shell/Send.h"
 #include "ui/BattleWindow.h"
 #include "ui/ChangePlaneWindow.h"
@@ -74,6 +75,25 @@ void ShowForScreenshot(const std::string& name, int code) {
     } else if (name == "FlyReward") {
         BuyFirstStrip();
         Send::SendMsg(SendType::ShowFlyReward);
+    } else if (name == "CEOWindow") {
+        // Two cards hired, one of them levelled, and diamonds for more.
+        CurrencyMgr::Instance().SetDiamond(60);
+        CEOMgr::Instance().RandomHire(false);
+        CEOMgr::Instance().RandomHire(false);
+        if (!CEOMgr::Instance().InfoList().empty())
+            CEOMgr::Instance().InfoList().front()->Upgrade(true);
+        windows.OpenWindow(name);
+    } else if (name == "AchievementWindow") {
+        // The first achievement ready to collect, the next ones on their way.
+        BuyFirstStrip();
+        for (int plane = 0; plane < 40; ++plane)
+            Send::SendMsg(SendType::AddAchievement, Args::Of(AchievementType::Product, 1, 1));
+        windows.OpenWindow(name);
+    } else if (name == "MissionWindow") {
+        // The first mission done, the others under way.
+        BuyFirstStrip();
+        CurrencyMgr::Instance().AddCoin(50);
+        windows.OpenWindow(name);
     } else if (!name.empty()) {
         windows.OpenWindow(name);
     }

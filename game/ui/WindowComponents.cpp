@@ -1,10 +1,13 @@
 #include "ui/WindowComponents.h"
 
+#include "ui/AchievementWindow.h"
 #include "ui/BattleWindow.h"
+#include "ui/CEOWindow.h"
 #include "ui/ChangePlaneWindow.h"
 #include "ui/FlyRewardWindow.h"
 #include "ui/LangProxy.h"
 #include "ui/LanguageWindow.h"
+#include "ui/MissionWindow.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/NewPlaneWindow.h"
 #include "ui/OfflineWindow.h"
@@ -40,4 +43,7 @@ void RegisterWindowComponents() {
     RegisterWindowClass<UpgradeLineWindow>();
     RegisterWindowClass<UpgradeWindow>();
     RegisterWindowClass<WorldWindow>();
+    RegisterWindowClass<AchievementWindow>();
+    RegisterWindowClass<CEOWindow>();
+    RegisterWindowClass<MissionWindow>();
 }

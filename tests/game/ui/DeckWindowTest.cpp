@@ -207,7 +207,8 @@ TEST_F(DeckWindowTest, TheAchievementBadgeCountsWhatIsReady) {
     Send::SendMsg(SendType::AchievementProfitChange);
     Settle();
     EXPECT_FALSE(NodeOf(Deck(), "Bottom/btnAchievement/tip")->ActiveSelf());
-    EXPECT_FALSE(NodeOf(Deck(), "Bottom/btnMisson/tip")->ActiveSelf());
+    EXPECT_EQ(TextAt(Deck(), "Bottom/btnMisson/tip/Text"), "1")
+        << "the first strip finishes the first mission";
     Deck().bottomPanel.achievementCount = nullptr;
 }
 
@@ -235,14 +236,15 @@ TEST_F(DeckWindowTest, TheBoostTotalAndTheStoppedWorld) {
     EXPECT_FLOAT_EQ(Deck().GetNode().GetComponent<engine::ui::CanvasGroup>()->GetAlpha(), 1.0f);
 }
 
-// The places that the tips, the CEO and the flying reward fill in: there, and hidden.
+// The places that the tips, the CEO and the flying reward fill in: there, and hidden but for the
+// CEO button, which the left panel shows while it runs.
 TEST_F(DeckWindowTest, TheLayoutCarriesThePlacesOfTheLaterPanels) {
     for (const char* path :
          {"CounterPanel/Tip/tip", "CounterPanel/CEO/Ceo00/BtnCeo", "FlyReward/Button/fly/Bonus_1",
           "FlyReward/Button/fly/Bonus_2", "FlyReward/Button/fly/Bonus_3"})
         EXPECT_NE(NodeOf(Deck(), path), nullptr) << path;
     EXPECT_FALSE(NodeOf(Deck(), "CounterPanel/Tip/tip")->ActiveSelf());
-    EXPECT_FALSE(NodeOf(Deck(), "CounterPanel/CEO")->ActiveSelf());
+    EXPECT_TRUE(NodeOf(Deck(), "CounterPanel/CEO")->ActiveSelf());
     EXPECT_FALSE(NodeOf(Deck(), "FlyReward")->ActiveSelf());
     Send::SendMsg(SendType::ResetFinishInit);
     EXPECT_FALSE(NodeOf(Deck(), "FlyReward")->ActiveSelf());

@@ -19,6 +19,8 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UISystem.h"
+#include "rewards/CEOMgr.h"
+#include "rewards/MissionMgr.h"
 #include "shell/LocalAssetMgr.h"
 #include "shell/Send.h"
 #include "shell/SendEnums.h"
@@ -252,6 +254,34 @@ TEST_F(LayoutCheckTest, TheCampaignWindowsFitWithEverythingShown) {
         }
         ShowAll(*window);
         for (const auto& fault : FaultsIn(*window))
+            faults.push_back(std::string(name) + " " + fault);
+        WindowMgr::Instance().CloseWindow(name);
+    }
+    EXPECT_TRUE(faults.empty()) << Report(faults);
+}
+
+// The reward windows filled: every CEO card hired or not, the achievements with their longest
+// texts, the missions with the widest targets.
+TEST_F(LayoutCheckTest, TheRewardWindowsFitWhenFilled) {
+    CurrencyMgr::Instance().SetDiamond(888.88e9);
+    const auto& cards = CEOMgr::Instance().InfoList();
+    for (size_t i = 0; i + 1 < cards.size(); ++i)
+        for (size_t level = 0; level <= i % 5; ++level)
+            cards[i]->Upgrade(true);
+    WorldInfo* world = WorldMgr::Instance().GetCurInfo();
+    ASSERT_NE(world, nullptr);
+    world->landInfo.GetLineInfo(0)->Unlock(false);
+    WindowMgr::Instance().CloseWindow("NewPlaneWindow");
+    for (int plane = 0; plane < 200; ++plane)
+        Send::SendMsg(SendType::AddAchievement, Args::Of(AchievementType::Product, 3, 1));
+    const MissionType kinds[] = {MissionType::Earn, MissionType::Spend, MissionType::PlayTime};
+    for (int slot = 0; slot < 3; ++slot)
+        MissionMgr::Instance().CurMissionList()[slot]->SetRandomMission(kinds[slot], 888.88e36, 6);
+    std::vector<std::string> faults;
+    for (const char* name : {"CEOWindow", "AchievementWindow", "MissionWindow"}) {
+        WindowMgr::Instance().OpenWindow(name);
+        Settle();
+        for (const auto& fault : FaultsIn(WindowMgr::Instance().GetWindow(name)->GetNode()))
             faults.push_back(std::string(name) + " " + fault);
         WindowMgr::Instance().CloseWindow(name);
     }
