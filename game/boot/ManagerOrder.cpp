@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/BattleMgr.h"
+#include "boot/ResetWorldMgr.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/NumMgr.h"
 #include "economy/UpgradeLineMgr.h"
@@ -53,7 +54,7 @@ const std::vector<ManagerStep>& ManagerInitOrder() {
         {"CEOMgr", [] { CEOMgr::Instance().Init(); }},
         {"SpinMgr", nullptr},
         {"NumMgr", [] { NumMgr::Instance().Init(); }},
-        {"ResetWorldMgr", nullptr},
+        {"ResetWorldMgr", [] { ResetWorldMgr::Instance().Init(); }},
         {"WorldMgr", [] { WorldMgr::Instance().Init(); }},
         {"AchievementMgr", [] { AchievementMgr::Instance().Init(); }},
         {"UpgradeLineMgr", [] { UpgradeLineMgr::Instance().Init(); }},
