@@ -1,18 +1,24 @@
 // The busiest deck: the whole game headless (null render and audio backends) on a late save,
 // world 45 current with every strip, flyway and ship bought at the top level and five workers.
-// Measures one whole frame of the running deck once it has played a minute (the goal is far
-// below 50 us of CPU).
+// Measures one whole frame of the running deck once it has filled up (the goal is far below 50 us
+// of CPU): the mean, and the median and 99th percentile of the frames' own CPU times.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "boot/GameStart.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UISystem.h"
 #include "scene/PlaneMgr.h"
 #include "scene/WorkerMgr.h"
 #include "shell/LocalSave.h"
@@ -51,6 +57,28 @@ int CountComponents(const engine::Node& node) {
 }
 
 constexpr float kFrame = 1.0f / 60.0f;
+// Game seconds played before measuring: every plane has landed by then.
+constexpr int kWarmUpFrames = 60 * 180;
+
+double ThreadMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) * 1e-3;
+}
+
+// One measured frame, apart so that `valgrind --tool=callgrind --toggle-collect=*MeasuredFrame*`
+// counts the measured frames' instructions and nothing of the warm-up.
+[[gnu::noinline]] void MeasuredFrame(engine::Engine& engine) {
+    engine.Frame(kFrame);
+}
+
+double Percentile(std::vector<double>& samples, double fraction) {
+    if (samples.empty()) return 0;
+    auto at =
+        samples.begin() + static_cast<long>(fraction * static_cast<double>(samples.size() - 1));
+    std::nth_element(samples.begin(), at, samples.end());
+    return *at;
+}
 
 // The late save with five workers at top speed, carrying the most (upgrade lines 4 to 6).
 void FillSave() {
@@ -66,17 +94,34 @@ void BM_DeckFrame(benchmark::State& state) {
         engine::EngineConfig{FLIGHTDECK_ASSETS_DIR, std::string()});
     FillSave();
     StartGame();
-    for (int frame = 0; frame < 60 * 60; ++frame)
+    for (int frame = 0; frame < kWarmUpFrames; ++frame)
         engine->Frame(kFrame);
+    std::vector<double> frames;
+    frames.reserve(1 << 20);
     long long before = allocations;
-    for (auto _ : state)
-        engine->Frame(kFrame);
+    long long canvasesDrawn = 0;
+    for (auto _ : state) {
+        double start = ThreadMicroseconds();
+        MeasuredFrame(*engine);
+        if (frames.size() < frames.capacity()) frames.push_back(ThreadMicroseconds() - start);
+        canvasesDrawn += engine::ui::UISystem::Instance().LastStats().canvasesDrawn;
+    }
     state.counters["allocs/frame"] =
         static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
+    state.counters["median_us"] = Percentile(frames, 0.5);
+    state.counters["p99_us"] = Percentile(frames, 0.99);
     state.counters["planes"] = static_cast<double>(PlaneMgr::Instance().PlaneList().size());
     state.counters["workers"] = static_cast<double>(WorkerMgr::Instance().WorkerList().size());
     state.counters["live"] = static_cast<double>(engine->GetScene().LiveComponentCount());
     state.counters["all"] = static_cast<double>(CountComponents(engine->GetScene().Root()));
+    const engine::RenderStats& drawn = engine::Renderer::Current()->LastFrame();
+    state.counters["meshes"] = drawn.submitted;
+    state.counters["drawCalls"] = drawn.drawCalls;
+    state.counters["uiElements"] = engine::ui::UISystem::Instance().LastStats().elements;
+    state.counters["uiQuads"] = engine::ui::UISystem::Instance().LastStats().quads;
+    state.counters["uiCanvases"] = static_cast<double>(engine::ui::Canvas::All().size());
+    state.counters["uiDrawn/frame"] =
+        static_cast<double>(canvasesDrawn) / static_cast<double>(state.iterations());
     engine.reset();
     Singletons::Reset();
 }

@@ -60,14 +60,19 @@ void BuildSeaAndPrimitives() {
                     {0, 2.5f}, {-2.2f, 0.5f}, {-1, 0.5f}};
     AddMesh("Outline", MeshKind::Outline, Vec3(0, 0.5f, -7), Vec3(1.2f, 0.4f, 1.2f), Hex(0xFFFFFF),
             arrow);
-    AddMesh("Stripe", MeshKind::Plane, Vec3(-7, 0.52f, -7), Vec3(1.2f, 1, 12), Hex(0xF4D03F))
-        ->GetComponent<MeshRenderer>()
-        ->material.state.shading = Shading::Unlit;
-    Node* shadow =
-        AddMesh("Shadow", MeshKind::Plane, Vec3(7, 0.52f, -7), Vec3(6, 1, 6), Hex(0x000000, 0.45f));
-    auto& state = shadow->GetComponent<MeshRenderer>()->material.state;
-    state.transparent = true;
-    state.softEdge = true;
+    auto* stripe =
+        AddMesh("Stripe", MeshKind::Plane, Vec3(-7, 0.52f, -7), Vec3(1.2f, 1, 12), Hex(0xF4D03F))
+            ->GetComponent<MeshRenderer>();
+    Material unlit = stripe->GetMaterial();
+    unlit.state.shading = Shading::Unlit;
+    stripe->SetMaterial(unlit);
+    auto* shadow =
+        AddMesh("Shadow", MeshKind::Plane, Vec3(7, 0.52f, -7), Vec3(6, 1, 6), Hex(0x000000, 0.45f))
+            ->GetComponent<MeshRenderer>();
+    Material soft = shadow->GetMaterial();
+    soft.state.transparent = true;
+    soft.state.softEdge = true;
+    shadow->SetMaterial(soft);
     AddMesh("Hovering", MeshKind::Box, Vec3(7, 3, -7), Vec3(2.5f, 1, 2.5f), Hex(0xE04F3A));
 }
 

@@ -62,6 +62,7 @@ void Animator::AddRule(EventRule rule) {
 void Animator::AddMotion(MotionRule motion) {
     motions_.push_back(std::move(motion));
     motionTweens_.emplace_back();
+    motionLegs_.emplace_back();
 }
 
 void Animator::Schedule(EventRule::When when, std::string_view parameter, bool value) {
@@ -116,6 +117,27 @@ Vec3 WithinHalfTurn(Vec3 degrees, const Vec3& near) {
     return degrees;
 }
 
+// One leg of a motion: from where the property is when the leg starts to `end`. Turns go the
+// short way round: the start is taken within half a turn of the end.
+class MotionAction : public TweenAction {
+  public:
+    MotionAction(Node& node, Animator::MotionRule::Property property, const Vec3& end)
+        : node_(node), property_(property), end_(end) {}
+    void Begin() override {
+        from_ = Read(node_, property_);
+        if (property_ == Animator::MotionRule::Property::Rotation)
+            from_ = WithinHalfTurn(from_, end_);
+    }
+    void Apply(float p) override {
+        Write(node_, property_, p >= 1.0f ? end_ : from_ + (end_ - from_) * p);
+    }
+
+  private:
+    Node& node_;
+    Animator::MotionRule::Property property_;
+    Vec3 from_{0.0f}, end_;
+};
+
 }  // namespace
 
 // Forward runs from the start (`from`, or where the target is) to `to`; a loop then runs back to
@@ -137,23 +159,19 @@ void Animator::StartMotion(size_t index, bool forward, Vec3 start) {
                     motion.to[axis] + std::remainder(start[axis] - motion.to[axis], 360.0f);
     }
     Vec3 end = forward ? motion.to : start;
-    Node* node = target;
-    auto property = motion.property;
-    // Turns go the short way round: the start is taken within half a turn of the end.
-    auto startValue = [node, property, end] {
-        Vec3 value = Read(*node, property);
-        return property == MotionRule::Property::Rotation ? WithinHalfTurn(value, end) : value;
-    };
-    Tween tween =
-        Tweens::To(
-            startValue, [node, property](const Vec3& value) { Write(*node, property, value); }, end,
-            motion.duration / std::max(1e-3f, speed))
-            .SetEase(motion.ease)
-            .SetUnscaled(unscaled)
-            .SetTarget(this)
-            .BindTo(*target);
-    if (motion.loop)
-        tween.OnComplete([this, index, forward, start] { StartMotion(index, !forward, start); });
+    Tween tween = Tweens::Start(std::make_unique<MotionAction>(*target, motion.property, end),
+                                motion.duration / std::max(1e-3f, speed))
+                      .SetEase(motion.ease)
+                      .SetUnscaled(unscaled)
+                      .SetTarget(this)
+                      .BindTo(*target);
+    if (motion.loop) {
+        // Small enough for the callback to hold without memory of its own.
+        motionLegs_[index] = {!forward, start};
+        tween.OnComplete([this, index] {
+            StartMotion(index, motionLegs_[index].forward, motionLegs_[index].start);
+        });
+    }
     motionTweens_[index] = tween;
 }
 
@@ -205,7 +223,8 @@ void Animator::Fire(const std::string& event) {
 void Animator::StepAll(float scaledSeconds, float unscaledSeconds) {
     // A copy: events may enable, disable or destroy animators. Those destroyed stay in memory
     // until the scene's next frame ends, so their flags can still be read.
-    std::vector<Animator*> animators = Registry();
+    static std::vector<Animator*> animators;
+    animators.assign(Registry().begin(), Registry().end());
     for (Animator* animator : animators)
         if (animator->registered_)
             animator->Advance((animator->unscaled ? unscaledSeconds : scaledSeconds) *

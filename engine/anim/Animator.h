@@ -85,6 +85,11 @@ class Animator : public Component {
     std::vector<Pending> pending_;
     std::vector<MotionRule> motions_;
     std::vector<Tween> motionTweens_;  // by motion rule
+    struct Leg {
+        bool forward = true;
+        Vec3 start{0.0f};
+    };
+    std::vector<Leg> motionLegs_;  // by motion rule: the next leg of a looping motion
     bool registered_ = false;
 };
 

@@ -68,6 +68,8 @@ void ParticleSystem::StopOwn(bool clear) {
 void ParticleSystem::Emit(int count) {
     count = std::min(count, settings.maxParticles - static_cast<int>(particles_.size()));
     if (count <= 0) return;
+    // Room for the most at once, in one go: a pooled effect then plays again without growing.
+    particles_.reserve(static_cast<std::size_t>(settings.maxParticles));
     const Node& node = GetNode();
     Vec3 origin = node.Position();
     Vec3 axis = settings.direction;
@@ -133,7 +135,8 @@ void ParticleSystem::NotifyStopped() {
 }
 
 void ParticleSystem::StepAll(float scaledSeconds, float unscaledSeconds) {
-    std::vector<ParticleSystem*> stopped;
+    static std::vector<ParticleSystem*> stopped;
+    stopped.clear();
     for (ParticleSystem* system : Registry())
         if (system->Advance(system->settings.unscaled ? unscaledSeconds : scaledSeconds))
             stopped.push_back(system);

@@ -51,7 +51,8 @@ void Trail::StepAll(float scaledSeconds, float unscaledSeconds) {
 
 void Trail::DrawOwn(const Vec3& viewForward, DrawList2D& out) const {
     // The newest vertex is the node itself, so the ribbon never lags behind it.
-    std::vector<Point> vertices(points_);
+    std::vector<Point>& vertices = drawn_;
+    vertices.assign(points_.begin(), points_.end());
     if (emitting) vertices.push_back({GetNode().Position(), 0.0f});
     if (vertices.size() < 2) return;
     static const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};

@@ -41,6 +41,7 @@ class Trail : public Component {
 
     std::vector<Point> points_;  // oldest first
     bool registered_ = false;
+    static inline std::vector<Point> drawn_;  // the ribbon's vertices, kept between frames
 };
 
 }  // namespace engine

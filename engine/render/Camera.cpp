@@ -14,6 +14,10 @@ std::vector<Camera*>& EnabledCameras() {
 }
 long long nextOrder = 0;
 
+bool DrawsBefore(const Camera* a, const Camera* b) {
+    return a->depth != b->depth ? a->depth < b->depth : a->Order() < b->Order();
+}
+
 }  // namespace
 
 void Camera::OnEnable() {
@@ -92,17 +96,19 @@ Ray Camera::ScreenPointToRay(const Vec2& screenPixels) const {
 }
 
 Camera* Camera::Main() {
-    for (Camera* camera : AllCameras())
-        if (camera->GetNode().CompareTag("MainCamera")) return camera;
-    return nullptr;
+    Camera* main = nullptr;
+    for (Camera* camera : EnabledCameras())
+        if (camera->GetNode().CompareTag("MainCamera") && (!main || DrawsBefore(camera, main)))
+            main = camera;
+    return main;
 }
 
-std::vector<Camera*> Camera::AllCameras() {
-    std::vector<Camera*> cameras = EnabledCameras();
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
-        return a->depth != b->depth ? a->depth < b->depth : a->order_ < b->order_;
-    });
-    return cameras;
+const std::vector<Camera*>& Camera::AllCameras() {
+    static std::vector<Camera*> sorted;
+    sorted.assign(EnabledCameras().begin(), EnabledCameras().end());
+    // Orders are unique, so this sort is as stable as it needs to be, and allocates nothing.
+    std::sort(sorted.begin(), sorted.end(), DrawsBefore);
+    return sorted;
 }
 
 }  // namespace engine

@@ -44,8 +44,10 @@ class Camera : public Component {
 
     // The first enabled camera on an active node tagged "MainCamera", or nullptr.
     static Camera* Main();
-    // Every enabled camera on an active node, by depth (then by creation).
-    static std::vector<Camera*> AllCameras();
+    // Every enabled camera on an active node, by depth (then by the order they were enabled).
+    // The list is the engine's own, valid until the next call.
+    static const std::vector<Camera*>& AllCameras();
+    long long Order() const { return order_; }
 
   protected:
     void OnEnable() override;

@@ -21,6 +21,7 @@ struct RenderState {
     bool doubleSided = false;
     bool softEdge = false;  // alpha fades towards the rim of a plane's uv square
 
+    bool operator==(const RenderState&) const = default;
     std::uint32_t Key() const {
         return static_cast<std::uint32_t>(shading) | (transparent ? 4u : 0u) |
                (doubleSided ? 8u : 0u) | (softEdge ? 16u : 0u);

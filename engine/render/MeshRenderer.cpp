@@ -3,13 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/render/RenderQueue.h"
+#include "engine/render/KeptMeshes.h"
+#include "engine/render/RenderItem.h"
 #include "engine/resources/JsonParams.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
-MeshRenderer::MeshRenderer(const MeshShape& shape, const Material& look) : material(look) {
+MeshRenderer::MeshRenderer(const MeshShape& shape, const Material& look) : material_(look) {
     SetShape(shape);
 }
 
@@ -24,13 +25,55 @@ void MeshRenderer::SetOffset(const Vec3& offset) {
     RefreshLocal();
 }
 
-void MeshRenderer::RefreshLocal() {
-    local_ = glm::scale(glm::translate(Mat4(1.0f), offset_), meshScale_);
+void MeshRenderer::SetMaterial(const Material& material) {
+    material_ = material;
+    MarkChanged();
 }
 
-void MeshRenderer::Submit(RenderQueue& queue) const {
+void MeshRenderer::SetColor(const Vec4& color) {
+    material_.color = color;
+    MarkChanged();
+}
+
+void MeshRenderer::RefreshLocal() {
+    local_ = glm::scale(glm::translate(Mat4(1.0f), offset_), meshScale_);
+    MarkChanged();
+}
+
+void MeshRenderer::OnEnable() {
+    slot_ = KeptMeshes::Acquire();
+    sequence_ = NextDrawSequence();
+    WatchNode(true);
+    MarkChanged();
+}
+
+void MeshRenderer::OnDisable() {
+    WatchNode(false);
+    KeptMeshes::Release(slot_);
+    slot_ = -1;
+    if (changed_) std::erase(changedRenderers_, this);
+    changed_ = false;
+}
+
+void MeshRenderer::MarkChanged() {
+    if (changed_ || slot_ < 0) return;
+    changed_ = true;
+    changedRenderers_.push_back(this);
+}
+
+void MeshRenderer::WriteSlot() {
     const Node& node = GetNode();
-    queue.Add(mesh_, material, node.LocalToWorld() * local_, node.Layer());
+    KeptMeshes::Write(slot_, MakeRenderItem(mesh_, material_, node.LocalToWorld() * local_,
+                                            node.Layer(), Vec4(0.0f), sequence_));
+}
+
+void MeshRenderer::WriteChanged() {
+    // Reading the node's matrix here is what lets the next move of the node be heard.
+    for (MeshRenderer* renderer : changedRenderers_) {
+        renderer->changed_ = false;
+        renderer->WriteSlot();
+    }
+    changedRenderers_.clear();
 }
 
 std::unique_ptr<MeshRenderer> MeshRenderer::FromParams(const nlohmann::json& params) {

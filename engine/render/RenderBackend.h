@@ -15,6 +15,7 @@ struct InstanceData {
     Mat4 model{1.0f};
     Vec4 color{1.0f};
     Vec4 params{0.0f};
+    bool operator==(const InstanceData&) const = default;
 };
 
 // Consecutive instances of one mesh drawn with one state: one draw call.

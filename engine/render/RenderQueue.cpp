@@ -3,66 +3,159 @@
 #include <algorithm>
 
 #include "engine/render/Frustum.h"
-#include "engine/render/MeshLibrary.h"
+#include "engine/render/KeptMeshes.h"
 
 namespace engine {
+namespace {
+
+constexpr std::int32_t kNotDrawn = -1;
+constexpr std::int32_t kTransparent = -2;  // on the pass's layers, drawn by the transparent part
+
+}  // namespace
 
 void RenderQueue::Add(int mesh, const Material& material, const Mat4& model, int layer,
                       const Vec4& params) {
-    const MeshBounds& bounds = MeshLibrary::Bounds(mesh);
-    float scale = std::max(
-        {glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
-    Item item;
-    item.sortKey =
-        (static_cast<std::uint64_t>(material.state.Key()) << 32) | static_cast<std::uint32_t>(mesh);
-    item.instance = {model, material.color, params};
-    item.mesh = mesh;
-    item.state = material.state;
-    item.layerBit = layer >= 0 && layer < 32 ? 1u << layer : 0u;
-    item.center = Vec3(model * Vec4(bounds.center, 1.0f));
-    item.radius = bounds.radius * scale;
-    items_.push_back(item);
+    frameItems_.push_back(MakeRenderItem(mesh, material, model, layer, params, sequence_));
 }
 
-void RenderQueue::BuildPass(const Mat4& viewProjection, const Vec3& eye, const Vec3& forward,
-                            std::uint32_t layerMask, PassBatches& out) {
-    out.Clear();
-    opaque_.clear();
-    transparent_.clear();
+int RenderQueue::Size() const {
+    return KeptMeshes::Count() + static_cast<int>(frameItems_.size());
+}
+
+const PassBatches& RenderQueue::BuildPass(const void* viewer, const Mat4& viewProjection,
+                                          const Vec3& eye, const Vec3& forward,
+                                          std::uint32_t layerMask) {
+    KeptMeshes::Order();  // tidy, so that its version is this frame's
+    auto found = std::find_if(passes_.begin(), passes_.end(),
+                              [viewer](const Pass& pass) { return pass.viewer == viewer; });
+    Pass& pass = found != passes_.end() ? *found : passes_.emplace_back();
+    bool same = pass.viewer == viewer && pass.viewProjection == viewProjection && pass.eye == eye &&
+                pass.forward == forward && pass.layerMask == layerMask &&
+                pass.orderVersion == KeptMeshes::OrderVersion() && pass.frameItems == frameItems_;
+    pass.drawn = true;
     Frustum frustum(viewProjection);
-    for (std::uint32_t i = 0; i < items_.size(); ++i) {
-        const Item& item = items_[i];
-        if (!(item.layerBit & layerMask) || !frustum.Intersects(item.center, item.radius)) continue;
-        float depth = glm::dot(item.center - eye, forward);
-        (item.state.transparent ? transparent_ : opaque_).push_back({item.sortKey, depth, i});
+    lastBuilt_ = !same || !Patch(pass, frustum);
+    if (lastBuilt_) {
+        pass.viewer = viewer;
+        pass.viewProjection = viewProjection;
+        pass.eye = eye;
+        pass.forward = forward;
+        pass.layerMask = layerMask;
+        pass.orderVersion = KeptMeshes::OrderVersion();
+        Build(pass, frustum);
     }
-    // Submission order breaks ties, so that a frame draws the same way every time.
-    std::sort(opaque_.begin(), opaque_.end(), [](const Visible& a, const Visible& b) {
-        return a.key != b.key ? a.key < b.key : a.item < b.item;
-    });
-    std::sort(transparent_.begin(), transparent_.end(), [](const Visible& a, const Visible& b) {
-        return a.depth != b.depth ? a.depth > b.depth : a.item < b.item;
-    });
-    out.instances.reserve(opaque_.size() + transparent_.size());
-    Emit(opaque_, items_, out, out.opaque);
-    Emit(transparent_, items_, out, out.transparent);
+    pass.writesSeen = KeptMeshes::WriteCount();
+    return pass.batches;
 }
 
-void RenderQueue::Emit(const std::vector<Visible>& order, const std::vector<Item>& items,
-                       PassBatches& out, std::vector<MeshBatch>& batches) {
-    for (const Visible& visible : order) {
-        const Item& item = items[visible.item];
-        if (batches.empty() || batches.back().mesh != item.mesh ||
-            batches.back().state.Key() != item.state.Key()) {
-            MeshBatch batch;
-            batch.mesh = item.mesh;
-            batch.state = item.state;
-            batch.firstInstance = static_cast<std::uint32_t>(out.instances.size());
-            batches.push_back(batch);
+bool RenderQueue::Patch(Pass& pass, const Frustum& frustum) {
+    std::span<const std::uint32_t> writes;
+    if (!KeptMeshes::WritesSince(pass.writesSeen, writes)) return false;
+    bool transparentMoved = false;
+    for (std::uint32_t slot : writes) {
+        if (slot >= pass.instanceOf.size()) return false;
+        const RenderItem& item = KeptMeshes::Item(static_cast<int>(slot));
+        const std::int32_t at = pass.instanceOf[slot];
+        const bool onLayers = (item.layerBit & pass.layerMask) != 0;
+        if (item.state.transparent) {
+            if (onLayers != (at == kTransparent)) return false;
+            transparentMoved = transparentMoved || onLayers;
+            continue;
         }
-        out.instances.push_back(item.instance);
-        ++batches.back().instanceCount;
+        const bool visible = onLayers && frustum.Intersects(item.center, item.radius);
+        if (visible != (at >= 0)) return false;
+        if (visible) pass.batches.instances[static_cast<std::size_t>(at)] = item.instance;
     }
+    if (transparentMoved) BuildTransparent(pass, frustum);
+    return true;
+}
+
+void RenderQueue::Build(Pass& pass, const Frustum& frustum) {
+    PassBatches& out = pass.batches;
+    out.Clear();
+    pass.instanceOf.assign(static_cast<std::size_t>(KeptMeshes::SlotLimit()), kNotDrawn);
+    pass.transparentSlots.clear();
+    pass.frameItems = frameItems_;
+    // This frame's own meshes in drawing order too (few: an insertion sort keeps ties in order).
+    sortedFrameItems_ = frameItems_;
+    for (std::size_t i = 1; i < sortedFrameItems_.size(); ++i)
+        for (std::size_t j = i; j > 0 && sortedFrameItems_[j].DrawsBefore(sortedFrameItems_[j - 1]);
+             --j)
+            std::swap(sortedFrameItems_[j], sortedFrameItems_[j - 1]);
+
+    const std::vector<std::uint32_t>& order = KeptMeshes::Order();
+    std::size_t kept = 0, own = 0;
+    while (kept < order.size() || own < sortedFrameItems_.size()) {
+        bool takeKept =
+            own == sortedFrameItems_.size() ||
+            (kept < order.size() &&
+             KeptMeshes::Item(static_cast<int>(order[kept])).DrawsBefore(sortedFrameItems_[own]));
+        std::int64_t slot = takeKept ? static_cast<std::int64_t>(order[kept]) : -1;
+        const RenderItem& item =
+            takeKept ? KeptMeshes::Item(static_cast<int>(order[kept++])) : sortedFrameItems_[own++];
+        if (!(item.layerBit & pass.layerMask)) continue;
+        if (item.state.transparent) {
+            if (slot >= 0) {
+                pass.instanceOf[static_cast<std::size_t>(slot)] = kTransparent;
+                pass.transparentSlots.push_back(static_cast<std::uint32_t>(slot));
+            }
+            continue;
+        }
+        if (!frustum.Intersects(item.center, item.radius)) continue;
+        if (slot >= 0)
+            pass.instanceOf[static_cast<std::size_t>(slot)] =
+                static_cast<std::int32_t>(out.instances.size());
+        Emit(item, out, out.opaque);
+    }
+    pass.opaqueInstances = static_cast<std::uint32_t>(out.instances.size());
+    BuildTransparent(pass, frustum);
+}
+
+void RenderQueue::BuildTransparent(Pass& pass, const Frustum& frustum) {
+    PassBatches& out = pass.batches;
+    out.instances.resize(pass.opaqueInstances);
+    out.transparent.clear();
+    transparent_.clear();
+    auto consider = [&](const RenderItem& item) {
+        if (frustum.Intersects(item.center, item.radius))
+            transparent_.push_back({glm::dot(item.center - pass.eye, pass.forward),
+                                    static_cast<std::uint32_t>(transparent_.size()), &item});
+    };
+    for (std::uint32_t slot : pass.transparentSlots)
+        consider(KeptMeshes::Item(static_cast<int>(slot)));
+    for (const RenderItem& item : pass.frameItems)
+        if (item.state.transparent && (item.layerBit & pass.layerMask)) consider(item);
+    // The order they were turned on breaks ties, so that a frame draws the same way every time.
+    std::sort(transparent_.begin(), transparent_.end(), [](const Visible& a, const Visible& b) {
+        if (a.depth != b.depth) return a.depth > b.depth;
+        if (a.item->sequence != b.item->sequence) return a.item->sequence < b.item->sequence;
+        return a.index < b.index;
+    });
+    for (const Visible& visible : transparent_)
+        Emit(*visible.item, out, out.transparent);
+}
+
+void RenderQueue::Emit(const RenderItem& item, PassBatches& out, std::vector<MeshBatch>& batches) {
+    if (batches.empty() || batches.back().mesh != item.mesh ||
+        batches.back().state.Key() != item.state.Key()) {
+        MeshBatch batch;
+        batch.mesh = item.mesh;
+        batch.state = item.state;
+        batch.firstInstance = static_cast<std::uint32_t>(out.instances.size());
+        batches.push_back(batch);
+    }
+    out.instances.push_back(item.instance);
+    ++batches.back().instanceCount;
+}
+
+void RenderQueue::EndFrame() {
+    std::erase_if(passes_, [](const Pass& pass) { return !pass.drawn; });
+    std::uint64_t seen = KeptMeshes::WriteCount();
+    for (Pass& pass : passes_) {
+        seen = std::min(seen, pass.writesSeen);
+        pass.drawn = false;
+    }
+    KeptMeshes::ForgetWritesBefore(seen);
 }
 
 }  // namespace engine

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/render/RenderItem.h"
+
 namespace engine {
 
 void Renderable::OnEnable() {
+    sequence_ = NextDrawSequence();
     live_.push_back(this);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshLibrary.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/TextureRegistry.h"
 #include "engine/scene/Node.h"
@@ -22,9 +23,12 @@ void Renderer::Install() {
 
 void Renderer::RenderFrame() {
     stats_ = RenderStats{};
+    MeshRenderer::WriteChanged();
     queue_.Clear();
-    for (const Renderable* renderable : Renderable::All())
+    for (const Renderable* renderable : Renderable::All()) {
+        queue_.SetSequence(renderable->Sequence());
         renderable->Submit(queue_);
+    }
     stats_.submitted = queue_.Size();
 
     UploadChangedTextures();
@@ -32,7 +36,8 @@ void Renderer::RenderFrame() {
     SceneLight light = Light::Current();
     // Wrapped so that the waves keep full float precision in long sessions.
     auto time = static_cast<float>(std::fmod(Time::UnscaledTimeSinceStart(), 3600.0));
-    for (const Camera* camera : Camera::AllCameras())
+    cameras_.assign(Camera::AllCameras().begin(), Camera::AllCameras().end());
+    for (const Camera* camera : cameras_)
         DrawPass(*camera, light, time);
 
     lists_.clear();
@@ -40,6 +45,7 @@ void Renderer::RenderFrame() {
     backend_->BeginOverlay();
     DrawLists(lists_);
     backend_->EndFrame();
+    queue_.EndFrame();
 }
 
 void Renderer::DrawPass(const Camera& camera, const SceneLight& light, float time) {
@@ -56,13 +62,14 @@ void Renderer::DrawPass(const Camera& camera, const SceneLight& light, float tim
     backend_->BeginPass(pass);
     ++stats_.passes;
 
-    queue_.BuildPass(pass.viewProjection, pass.eye, camera.GetNode().Forward(), camera.cullingMask,
-                     pass_);
-    std::span<const InstanceData> instances(pass_.instances);
-    if (!pass_.opaque.empty()) backend_->DrawMeshes(instances, pass_.opaque);
-    if (!pass_.transparent.empty()) backend_->DrawMeshes(instances, pass_.transparent);
-    CountMeshes(pass_.opaque);
-    CountMeshes(pass_.transparent);
+    const PassBatches& batches = queue_.BuildPass(&camera, pass.viewProjection, pass.eye,
+                                                  camera.GetNode().Forward(), camera.cullingMask);
+    if (queue_.LastPassWasBuilt()) ++stats_.passesBuilt;
+    std::span<const InstanceData> instances(batches.instances);
+    if (!batches.opaque.empty()) backend_->DrawMeshes(instances, batches.opaque);
+    if (!batches.transparent.empty()) backend_->DrawMeshes(instances, batches.transparent);
+    CountMeshes(batches.opaque);
+    CountMeshes(batches.transparent);
 
     lists_.clear();
     DrawListSources::CollectWorld(pass.viewProjection, camera.cullingMask, lists_);

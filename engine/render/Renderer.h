@@ -9,10 +9,13 @@
 
 namespace engine {
 
+class Camera;
+
 // What the last frame drew (or, with the null backend, would have drawn).
 struct RenderStats {
-    int passes = 0;     // cameras drawn
-    int drawCalls = 0;  // mesh batches plus 2-D commands
+    int passes = 0;       // cameras drawn
+    int passesBuilt = 0;  // of those, built afresh rather than patched from the last frame
+    int drawCalls = 0;    // mesh batches plus 2-D commands
     int meshBatches = 0;
     int instances = 0;  // meshes drawn, over all passes
     long long triangles = 0;
@@ -42,14 +45,14 @@ class Renderer {
 
   private:
     void UploadChangedTextures();
-    void DrawPass(const class Camera& camera, const SceneLight& light, float time);
+    void DrawPass(const Camera& camera, const SceneLight& light, float time);
     void CountMeshes(const std::vector<MeshBatch>& batches);
     void DrawLists(const std::vector<const DrawList2D*>& lists);
 
     std::unique_ptr<RenderBackend> backend_;
     RenderQueue queue_;
-    PassBatches pass_;
     std::vector<const DrawList2D*> lists_;
+    std::vector<const Camera*> cameras_;
     std::unordered_map<int, unsigned> uploadedVersions_;
     unsigned textureGeneration_ = 0;
     RenderStats stats_;

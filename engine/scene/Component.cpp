@@ -1,6 +1,7 @@
 #include "engine/scene/Component.h"
 
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 
@@ -9,12 +10,22 @@ void Component::SetEnabled(bool enabled) {
     enabled_ = enabled;
     bool shouldBeLive = enabled_ && !destroyed_ && node_->ActiveInHierarchy();
     if (shouldBeLive && !live_) {
-        live_ = true;
+        node_->GetScene().SetLive(this, true);
         OnEnable();
     } else if (!shouldBeLive && live_) {
-        live_ = false;
+        node_->GetScene().SetLive(this, false);
         OnDisable();
     }
+}
+
+void Component::WatchNode(bool watch) {
+    if (watchesNode_ == watch) return;
+    watchesNode_ = watch;
+    node_->watchers_ += watch ? 1 : -1;
+}
+
+void Component::NoteChanged() {
+    if (node_) node_->NoteChanged();
 }
 
 bool Component::IsActiveAndEnabled() const {

@@ -17,9 +17,31 @@ bool Node::ActiveInHierarchy() const {
     return true;
 }
 
+void Node::SetLayer(int layer) {
+    if (layer_ == layer) return;
+    layer_ = layer;
+    NoteChanged();
+    if (watchers_ > 0) NotifyWatchers();
+}
+
+void Node::NoteChanged() {
+    const std::uint64_t epoch = scene_->changeEpoch_;
+    // A node stamped in this epoch has every ancestor stamped too.
+    for (Node* node = this; node && node->changeStamp_ != epoch; node = node->parent_)
+        node->changeStamp_ = epoch;
+}
+
+void Node::NotifyWatchers() {
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* component = components_[i].get();
+        if (component->watchesNode_ && !component->destroyed_) component->OnNodeChanged();
+    }
+}
+
 void Node::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    NoteChanged();
     RefreshLive(parent_ ? parent_->ActiveInHierarchy() : true);
 }
 
@@ -30,10 +52,10 @@ void Node::RefreshLive(bool parentActive) {
         Component* component = components_[i].get();
         bool shouldBeLive = active && component->enabled_ && !component->destroyed_;
         if (shouldBeLive && !component->live_) {
-            component->live_ = true;
+            scene_->SetLive(component, true);
             component->OnEnable();
         } else if (!shouldBeLive && component->live_) {
-            component->live_ = false;
+            scene_->SetLive(component, false);
             component->OnDisable();
         }
     }
@@ -74,9 +96,11 @@ void Node::SetParent(Node* parent, bool keepWorldPosition) {
     Quat worldRotation = Rotation();
     Vec3 worldScale = LossyScale();
 
+    NoteChanged();
     std::unique_ptr<Node> self = DetachFromParent();
     parent_ = target;
     target->children_.push_back(std::move(self));
+    target->NoteChanged();
 
     if (keepWorldPosition) {
         Vec3 parentScale = target == &scene_->Root() ? Vec3(1.0f) : target->LossyScale();
@@ -105,6 +129,7 @@ int Node::SiblingIndex() const {
 }
 
 void Node::SetSiblingIndex(int index) {
+    parent_->NoteChanged();
     std::unique_ptr<Node> self = DetachFromParent();
     auto& siblings = parent_->children_;
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
@@ -141,28 +166,38 @@ std::string Node::Path() const {
     return path;
 }
 
+// The watchers of a node hear of it when its world matrix goes from up to date to dirty: a dirty
+// node's subtree is all dirty, and a watcher reads its node's matrix after hearing, so one
+// notice per change of a read matrix is enough.
 void Node::MarkWorldDirty() {
     if (worldDirty_) return;  // the whole subtree is dirty already
     worldDirty_ = true;
+    if (watchers_ > 0) NotifyWatchers();
     for (const auto& child : children_)
         child->MarkWorldDirty();
 }
 
 void Node::SetLocalPosition(const Vec3& position) {
+    if (localPosition_ == position) return;
     localPosition_ = position;
     worldDirty_ = false;
+    NoteChanged();
     MarkWorldDirty();
 }
 
 void Node::SetLocalRotation(const Quat& rotation) {
+    if (localRotation_ == rotation) return;
     localRotation_ = rotation;
     worldDirty_ = false;
+    NoteChanged();
     MarkWorldDirty();
 }
 
 void Node::SetLocalScale(const Vec3& scale) {
+    if (localScale_ == scale) return;
     localScale_ = scale;
     worldDirty_ = false;
+    NoteChanged();
     MarkWorldDirty();
 }
 
@@ -224,6 +259,7 @@ void Node::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->node_ = this;
     components_.push_back(std::move(component));
+    NoteChanged();
     if (destroyed_) {
         // Added to a node that is already gone (by a hook of its own destruction): it never runs
         // and is freed with the node.
@@ -238,7 +274,7 @@ void Node::AttachComponent(std::unique_ptr<Component> component) {
     raw->OnCreate();
     if (raw->destroyed_) return;
     if (raw->enabled_ && ActiveInHierarchy() && !raw->live_) {
-        raw->live_ = true;
+        scene_->SetLive(raw, true);
         raw->OnEnable();
     }
 }
@@ -248,12 +284,14 @@ void Node::RemoveComponent(Component* component) {
                            [component](const auto& owned) { return owned.get() == component; });
     if (it == components_.end() || component->destroyed_) return;
     if (component->live_) {
-        component->live_ = false;
+        scene_->SetLive(component, false);
         component->OnDisable();
     }
     component->destroyed_ = true;
     component->OnDestroy();
+    component->WatchNode(false);
     scene_->Unregister(component);
+    NoteChanged();
     // Find it again: the hooks may have added components.
     it = std::find_if(components_.begin(), components_.end(),
                       [component](const auto& owned) { return owned.get() == component; });
@@ -275,6 +313,12 @@ void RunDestroyHooks(Node& node, std::vector<Component*>& unregister) {
 
 }  // namespace
 
+void Node::MarkDestroyed() {
+    destroyed_ = true;
+    for (auto& child : children_)
+        child->MarkDestroyed();
+}
+
 void Node::Destroy() {
     if (destroyed_ || this == &scene_->Root()) return;
     std::vector<Component*> components;
@@ -289,12 +333,8 @@ void Node::Destroy() {
         component->OnDestroy();
         scene_->Unregister(component);
     }
-    std::function<void(Node&)> mark = [&](Node& node) {
-        node.destroyed_ = true;
-        for (auto& child : node.children_)
-            mark(*child);
-    };
-    mark(*this);
+    MarkDestroyed();
+    parent_->NoteChanged();
     scene_->Bury(DetachFromParent());
 }
 

@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -28,7 +30,7 @@ class Node {
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int Layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer);
 
     bool ActiveSelf() const { return activeSelf_; }
     bool ActiveInHierarchy() const;
@@ -50,6 +52,13 @@ class Node {
     Node* Find(std::string_view path) const;
     // Path of names from the scene root, for log lines.
     std::string Path() const;
+
+    // The scene's change epoch (Scene::NextChangeEpoch) when something in this subtree last
+    // changed: a local transform, the active flag, the layer, the children or their order, a
+    // component coming, going, turning on or off, or whatever a component reports with
+    // NoteChanged. What was seen at an epoch is up to date while the stamp stays at or below it.
+    std::uint64_t ChangeStamp() const { return changeStamp_; }
+    void NoteChanged();
 
     // Local transform.
     const Vec3& LocalPosition() const { return localPosition_; }
@@ -104,9 +113,12 @@ class Node {
 
   private:
     friend class Scene;
+    friend class Component;
     Node(Scene& scene, std::string name);
 
     void MarkWorldDirty();
+    void MarkDestroyed();
+    void NotifyWatchers();
     void RefreshLive(bool parentActive);
     std::unique_ptr<Node> DetachFromParent();
     template <typename T>
@@ -127,6 +139,8 @@ class Node {
     Vec3 localScale_{1.0f};
     mutable Mat4 localToWorld_{1.0f};
     mutable bool worldDirty_ = true;
+    int watchers_ = 0;  // components watching the node (Component::WatchNode)
+    std::uint64_t changeStamp_ = 0;
 };
 
 template <typename T, typename... Args>
@@ -139,6 +153,14 @@ T* Node::AddComponent(Args&&... args) {
 
 template <typename T>
 T* Node::GetComponent() const {
+    if constexpr (requires { typename T::Family; }) {
+        if constexpr (std::is_same_v<typename T::Family, T>) {
+            for (const auto& component : components_)
+                if (!component->destroyed_ && component->Kind() == &T::kKind)
+                    return static_cast<T*>(component.get());
+            return nullptr;
+        }
+    }
     for (const auto& component : components_)
         if (!component->destroyed_)
             if (auto* typed = dynamic_cast<T*>(component.get())) return typed;

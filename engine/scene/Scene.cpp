@@ -29,8 +29,10 @@ Node* Scene::CreateNode(std::string name, Node* parent) {
     Node* owner = parent ? parent : root_.get();
     auto node = std::unique_ptr<Node>(new Node(*this, std::move(name)));
     node->parent_ = owner;
+    node->changeStamp_ = changeEpoch_;
     Node* raw = node.get();
     owner->children_.push_back(std::move(node));
+    owner->NoteChanged();
     return raw;
 }
 
@@ -40,7 +42,23 @@ Node* Scene::Find(std::string_view path) const {
 
 void Scene::Register(Component* component) {
     component->registryIndex_ = static_cast<int>(registry_.size());
+    component->sequence_ = nextSequence_++;
     registry_.push_back(component);
+}
+
+void Scene::SetLive(Component* component, bool live) {
+    component->live_ = live;
+    component->node_->NoteChanged();
+    if (!live) {
+        toStart_.Remove(component);
+        toUpdate_.Remove(component);
+        toLateUpdate_.Remove(component);
+    } else if (!component->started_) {
+        toStart_.Insert(component);
+    } else {
+        if (component->hooks_ & Component::kUpdateHook) toUpdate_.Insert(component);
+        if (component->hooks_ & Component::kLateUpdateHook) toLateUpdate_.Insert(component);
+    }
 }
 
 void Scene::Unregister(Component* component) {
@@ -81,17 +99,21 @@ void Scene::ForEachActive(Hook hook) {
 
 void Scene::Update() {
     Compact();
-    ForEachActive([](Component* c) {
-        if (!c->started_) {
-            c->started_ = true;
-            c->Start();
-        }
+    // Components added while starting wait for the next frame.
+    toStart_.ForEach(nextSequence_, [this](Component* c) {
+        toStart_.Remove(c);
+        c->started_ = true;
+        c->Start();
+        if (c->live_) SetLive(c, true);
     });
-    ForEachActive([](Component* c) {
-        if (c->started_) c->Update();
+    const std::uint64_t all = UINT64_MAX;
+    toUpdate_.ForEach(all, [this](Component* c) {
+        c->Update();
+        if (!(c->hooks_ & Component::kUpdateHook)) toUpdate_.Remove(c);
     });
-    ForEachActive([](Component* c) {
-        if (c->started_) c->LateUpdate();
+    toLateUpdate_.ForEach(all, [this](Component* c) {
+        c->LateUpdate();
+        if (!(c->hooks_ & Component::kLateUpdateHook)) toLateUpdate_.Remove(c);
     });
     FreeDestroyed();
 }
@@ -112,7 +134,7 @@ void Scene::EndCreateBatch() {
         if (!c->destroyed_) c->OnCreate();
     for (Component* c : pending)
         if (!c->destroyed_ && c->enabled_ && !c->live_ && c->node_->ActiveInHierarchy()) {
-            c->live_ = true;
+            SetLive(c, true);
             c->OnEnable();
         }
 }

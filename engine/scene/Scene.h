@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "engine/scene/PhaseList.h"
 
 namespace engine {
 
 // The node tree and its frame loop. Components are stepped in the order they were added; one
-// added during a frame gets its first Start and Update in the next frame.
+// added during a frame gets its first Start and Update in the next frame. A frame costs only
+// what it visits: live components not started yet, and live ones with an Update or a
+// LateUpdate of their own; components in inactive subtrees cost nothing.
 class Scene {
   public:
     Scene();
@@ -39,6 +42,10 @@ class Scene {
 
     int LiveComponentCount() const;
 
+    // Ends the current change epoch and returns it: changes from now on are stamped later
+    // (Node::ChangeStamp). A reader calls this once it has seen everything.
+    std::uint64_t NextChangeEpoch() { return changeEpoch_++; }
+
     // Between these calls components added to nodes wait: when the outermost batch ends, every
     // waiting component gets OnCreate (in the order added), then OnEnable where it is live.
     // Template instantiation uses this so that OnCreate sees the whole new tree.
@@ -47,8 +54,11 @@ class Scene {
 
   private:
     friend class Node;
+    friend class Component;
     void Register(Component* component);
     void Unregister(Component* component);
+    // Every change of Component::live_ goes through here, before the hook that goes with it.
+    void SetLive(Component* component, bool live);
     void Bury(std::unique_ptr<Node> node);
     void Compact();
     void FreeDestroyed();
@@ -58,6 +68,9 @@ class Scene {
     std::unique_ptr<Node> root_;
     std::vector<Component*> registry_;
     bool registryHasHoles_ = false;
+    std::uint64_t nextSequence_ = 0;
+    std::uint64_t changeEpoch_ = 1;
+    PhaseList toStart_{1}, toUpdate_{2}, toLateUpdate_{4};
     std::vector<std::unique_ptr<Node>> graveyard_;
     std::vector<std::unique_ptr<Component>> removedComponents_;
     Scene* previous_ = nullptr;

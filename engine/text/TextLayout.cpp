@@ -26,9 +26,14 @@ bool IsThaiToneMark(char32_t c) {
 
 class Builder {
   public:
-    Builder(const TextStyle& style, Vec2 box, GlyphSource& glyphs)
-        : style_(style), box_(box), glyphs_(glyphs) {
+    Builder(const TextStyle& style, Vec2 box, GlyphSource& glyphs, std::vector<Item>& items,
+            TextLayoutResult& result)
+        : style_(style), box_(box), glyphs_(glyphs), items_(items), result_(result) {
         result_.fontSize = style.fontSize;
+        result_.glyphs.clear();
+        result_.lines.clear();
+        result_.size = Vec2(0.0f);
+        result_.overflowed = false;
     }
 
     void Paragraph(std::u32string_view text) {
@@ -50,7 +55,7 @@ class Builder {
         BreakLines();
     }
 
-    TextLayoutResult Finish() {
+    void Finish() {
         LineMetrics metrics = glyphs_.Metrics(style_.fontStyle);
         float glyphHeight = (metrics.ascent - metrics.descent) * style_.fontSize;
         float lineHeight = metrics.LineHeight() * style_.fontSize * style_.lineSpacing;
@@ -87,7 +92,6 @@ class Builder {
             widest = std::max(widest, line.width);
         }
         result_.size = Vec2(widest, blockHeight);
-        return std::move(result_);
     }
 
   private:
@@ -165,15 +169,23 @@ class Builder {
     TextStyle style_;
     Vec2 box_;
     GlyphSource& glyphs_;
-    std::vector<Item> items_;
-    TextLayoutResult result_;
+    std::vector<Item>& items_;
+    TextLayoutResult& result_;
 };
 
 }  // namespace
 
 TextLayoutResult LayoutText(std::u32string_view text, const TextStyle& style, Vec2 boxSize,
                             GlyphSource& glyphs) {
-    Builder builder(style, boxSize, glyphs);
+    TextLayoutResult result;
+    LayoutText(text, style, boxSize, glyphs, result);
+    return result;
+}
+
+void LayoutText(std::u32string_view text, const TextStyle& style, Vec2 boxSize, GlyphSource& glyphs,
+                TextLayoutResult& out) {
+    static std::vector<Item> items;  // a paragraph's characters, kept for the next layout
+    Builder builder(style, boxSize, glyphs, items, out);
     std::size_t start = 0;
     while (true) {
         std::size_t end = text.find(U'\n', start);
@@ -182,7 +194,7 @@ TextLayoutResult LayoutText(std::u32string_view text, const TextStyle& style, Ve
         if (end == std::u32string_view::npos) break;
         start = end + 1;
     }
-    return builder.Finish();
+    builder.Finish();
 }
 
 namespace {
@@ -192,50 +204,64 @@ bool Fits(const TextLayoutResult& layout, const TextStyle& style, Vec2 boxSize) 
            (style.wrap || layout.size.x <= boxSize.x + kFitSlack);
 }
 
-// The layout at the largest whole size in [minSize, style.fontSize] that fits; the one at the
-// smallest size when none does.
-TextLayoutResult LargestFitting(std::u32string_view text, const TextStyle& style, Vec2 boxSize,
-                                float minSize, GlyphSource& glyphs) {
+// Into `out`: the layout at the largest whole size in [minSize, style.fontSize] that fits; the
+// one at the smallest size when none does.
+void LargestFitting(std::u32string_view text, const TextStyle& style, Vec2 boxSize, float minSize,
+                    GlyphSource& glyphs, TextLayoutResult& out) {
     TextStyle trial = style;
-    TextLayoutResult best = LayoutText(text, trial, boxSize, glyphs);
-    if (Fits(best, style, boxSize)) return best;
+    LayoutText(text, trial, boxSize, glyphs, out);
+    if (Fits(out, style, boxSize)) return;
     int low = std::max(1, static_cast<int>(std::ceil(minSize)));
     int high = static_cast<int>(std::floor(style.fontSize)) - 1;
-    if (high < low) return best;
+    if (high < low) return;
     trial.fontSize = static_cast<float>(low);
-    best = LayoutText(text, trial, boxSize, glyphs);
-    if (!Fits(best, style, boxSize)) return best;
+    LayoutText(text, trial, boxSize, glyphs, out);
+    if (!Fits(out, style, boxSize)) return;
+    static TextLayoutResult attempt;  // kept for the next fit
     while (low < high) {
         int middle = (low + high + 1) / 2;
         trial.fontSize = static_cast<float>(middle);
-        TextLayoutResult layout = LayoutText(text, trial, boxSize, glyphs);
-        if (Fits(layout, style, boxSize)) {
+        LayoutText(text, trial, boxSize, glyphs, attempt);
+        if (Fits(attempt, style, boxSize)) {
             low = middle;
-            best = std::move(layout);
+            std::swap(out, attempt);
         } else {
             high = middle - 1;
         }
     }
-    return best;
 }
 
 }  // namespace
 
 TextLayoutResult LayoutTextBestFit(std::u32string_view text, const TextStyle& style, Vec2 boxSize,
                                    float minSize, GlyphSource& glyphs) {
-    return LargestFitting(text, style, boxSize, minSize, glyphs);
+    TextLayoutResult result;
+    LargestFitting(text, style, boxSize, minSize, glyphs, result);
+    return result;
+}
+
+void LayoutTextBestFit(std::u32string_view text, const TextStyle& style, Vec2 boxSize,
+                       float minSize, GlyphSource& glyphs, TextLayoutResult& out) {
+    LargestFitting(text, style, boxSize, minSize, glyphs, out);
 }
 
 TextLayoutResult LayoutTextShrinkThenWrap(std::u32string_view text, const TextStyle& style,
                                           Vec2 boxSize, float minScale, GlyphSource& glyphs) {
+    TextLayoutResult result;
+    LayoutTextShrinkThenWrap(text, style, boxSize, minScale, glyphs, result);
+    return result;
+}
+
+void LayoutTextShrinkThenWrap(std::u32string_view text, const TextStyle& style, Vec2 boxSize,
+                              float minScale, GlyphSource& glyphs, TextLayoutResult& out) {
     TextStyle oneLine = style;
     oneLine.wrap = false;
     float minSize = std::max(1.0f, style.fontSize * std::clamp(minScale, 0.0f, 1.0f));
-    TextLayoutResult layout = LargestFitting(text, oneLine, boxSize, minSize, glyphs);
-    if (Fits(layout, oneLine, boxSize) || !style.wrap) return layout;
+    LargestFitting(text, oneLine, boxSize, minSize, glyphs, out);
+    if (Fits(out, oneLine, boxSize) || !style.wrap) return;
     TextStyle wrapped = style;
-    wrapped.fontSize = layout.fontSize;
-    return LayoutText(text, wrapped, boxSize, glyphs);
+    wrapped.fontSize = out.fontSize;
+    LayoutText(text, wrapped, boxSize, glyphs, out);
 }
 
 }  // namespace engine

@@ -55,17 +55,25 @@ struct TextLayoutResult {
 // script allows (see LineBreak.h), aligned by the anchor.
 TextLayoutResult LayoutText(std::u32string_view text, const TextStyle& style, Vec2 boxSize,
                             GlyphSource& glyphs);
+// The same into `out`, whose memory is reused: laying out again allocates nothing once the
+// buffers are big enough.
+void LayoutText(std::u32string_view text, const TextStyle& style, Vec2 boxSize, GlyphSource& glyphs,
+                TextLayoutResult& out);
 
 // As LayoutText at the largest whole font size in [minSize, style.fontSize] whose lines fit the
 // box without cutting a word; the smallest one when none fits.
 TextLayoutResult LayoutTextBestFit(std::u32string_view text, const TextStyle& style, Vec2 boxSize,
                                    float minSize, GlyphSource& glyphs);
+void LayoutTextBestFit(std::u32string_view text, const TextStyle& style, Vec2 boxSize,
+                       float minSize, GlyphSource& glyphs, TextLayoutResult& out);
 
 // As LayoutText on one line (explicit breaks kept) at the largest whole font size down to
 // `minScale` of style.fontSize whose lines fit the box; when none does, at that smallest size
 // with the style's own wrapping: shrink a little first, then wrap.
 TextLayoutResult LayoutTextShrinkThenWrap(std::u32string_view text, const TextStyle& style,
                                           Vec2 boxSize, float minScale, GlyphSource& glyphs);
+void LayoutTextShrinkThenWrap(std::u32string_view text, const TextStyle& style, Vec2 boxSize,
+                              float minScale, GlyphSource& glyphs, TextLayoutResult& out);
 
 }  // namespace engine
 

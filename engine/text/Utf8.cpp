@@ -43,11 +43,16 @@ char32_t NextCodepoint(std::string_view text, std::size_t& offset) {
 
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string out;
+    DecodeUtf8(text, out);
+    return out;
+}
+
+void DecodeUtf8(std::string_view text, std::u32string& out) {
+    out.clear();
     out.reserve(text.size());
     std::size_t offset = 0;
     while (offset < text.size())
         out.push_back(NextCodepoint(text, offset));
-    return out;
 }
 
 std::string EncodeUtf8(std::u32string_view codepoints) {

@@ -14,6 +14,8 @@ inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 char32_t NextCodepoint(std::string_view text, std::size_t& offset);
 
 std::u32string DecodeUtf8(std::string_view text);
+// The same into `out`, whose memory is reused.
+void DecodeUtf8(std::string_view text, std::u32string& out);
 std::string EncodeUtf8(std::u32string_view codepoints);
 
 }  // namespace engine

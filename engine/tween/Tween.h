@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,6 +22,10 @@ class TweenAction {
     virtual ~TweenAction() = default;
     virtual void Begin() = 0;
     virtual void Apply(float p) = 0;
+
+    // Actions come and go with every tween: the memory of those gone serves the next ones.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size);
 };
 
 // A handle to one tween. Handles are cheap to copy; every call on a tween that finished or was

@@ -1,7 +1,6 @@
 #include "engine/tween/Tween.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "engine/scene/Node.h"
 #include "engine/tween/TweenLifeline.h"
@@ -26,8 +25,9 @@ struct Record {
 };
 
 struct State {
-    std::vector<std::unique_ptr<Record>> records;  // in creation order
-    std::unordered_map<std::uint64_t, Record*> byId;
+    std::vector<std::unique_ptr<Record>> records;  // in creation order, so by id
+    std::vector<std::unique_ptr<Record>> dead;     // being emptied
+    std::vector<std::unique_ptr<Record>> spare;    // emptied, for the next tweens
     std::uint64_t nextId = 1;
     bool stepping = false;
 };
@@ -38,9 +38,12 @@ State& S() {
 }
 
 Record* Find(std::uint64_t id) {
-    auto& byId = S().byId;
-    auto it = byId.find(id);
-    return it == byId.end() || it->second->dead ? nullptr : it->second;
+    auto& records = S().records;
+    auto it = std::lower_bound(records.begin(), records.end(), id,
+                               [](const std::unique_ptr<Record>& record, std::uint64_t value) {
+                                   return record->id < value;
+                               });
+    return it == records.end() || (*it)->id != id || (*it)->dead ? nullptr : it->get();
 }
 
 // Sums of frame times fall a hair short of the duration; that must not cost a frame.
@@ -69,17 +72,26 @@ void JumpToEnd(Record& record) {
     record.action->Apply(1.0f);
 }
 
-// Drops dead records; their callbacks are destroyed after the list is consistent again.
+// Drops dead records; their actions and callbacks are destroyed after the list is consistent
+// again, one record at a time, so that what a destruction does to tweens finds the lists in
+// order. The emptied records serve the next tweens.
 void Compact() {
     State& state = S();
-    std::vector<std::unique_ptr<Record>> dead;
-    auto keep = std::stable_partition(state.records.begin(), state.records.end(),
-                                      [](const auto& record) { return !record->dead; });
-    for (auto it = keep; it != state.records.end(); ++it) {
-        state.byId.erase((*it)->id);
-        dead.push_back(std::move(*it));
+    auto& records = state.records;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (records[i]->dead)
+            state.dead.push_back(std::move(records[i]));
+        else if (kept++ != i)
+            records[kept - 1] = std::move(records[i]);
     }
-    state.records.erase(keep, state.records.end());
+    records.resize(kept);
+    while (!state.dead.empty()) {
+        std::unique_ptr<Record> record = std::move(state.dead.back());
+        state.dead.pop_back();
+        *record = Record{};
+        state.spare.push_back(std::move(record));
+    }
 }
 
 template <typename Visit>
@@ -177,11 +189,16 @@ float Tween::Elapsed() const {
 Tween Tweens::Start(std::unique_ptr<TweenAction> action, float duration) {
     if (!action) return Tween();
     State& state = S();
-    auto record = std::make_unique<Record>();
+    std::unique_ptr<Record> record;
+    if (state.spare.empty()) {
+        record = std::make_unique<Record>();
+    } else {
+        record = std::move(state.spare.back());
+        state.spare.pop_back();
+    }
     record->id = state.nextId++;
     record->action = std::move(action);
     record->duration = duration > 0 ? duration : 0.0f;
-    state.byId[record->id] = record.get();
     Tween handle(record->id);
     state.records.push_back(std::move(record));
     return handle;

@@ -18,6 +18,9 @@ enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
 // face the main camera. A canvas inside another canvas is drawn as part of it, in place.
 class Canvas : public Component {
   public:
+    static constexpr ComponentKind kKind{"Canvas"};
+    using Family = Canvas;
+    Canvas() : Component(kKind) {}
     static constexpr float kReferenceWidth = 750.0f;
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;

@@ -3,6 +3,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/WatchedFields.h"
 
 namespace engine::ui {
 
@@ -23,9 +24,10 @@ struct GraphicContext {
 
 // Something drawn in an interface rectangle (an image, a text). Taps stop at the topmost
 // graphic that is a raycast target.
-class Graphic : public Component {
+class Graphic : public Component, public WatchedFields {
   public:
     static constexpr ComponentKind kKind{"Graphic"};
+    using Family = Graphic;
 
     Vec4 color{1.0f};
     bool raycastTarget = true;
@@ -40,11 +42,16 @@ class Graphic : public Component {
     // corner is worth putting on a whole screen pixel.
     virtual bool SnapsToPixels() const { return false; }
 
+    bool Look() override { return Changed(seen_, std::make_tuple(color, raycastTarget, tint_)); }
+
   protected:
     Graphic() : Component(kKind) {}
+    void OnEnable() override { StartWatching(*this); }
+    void OnDisable() override { StopWatching(); }
 
   private:
     Vec4 tint_{1.0f};
+    std::tuple<Vec4, bool, Vec4> seen_;
 };
 
 }  // namespace engine::ui

@@ -39,9 +39,18 @@ class Image : public Graphic {
 
     void AddQuads(const GraphicContext& context, std::vector<UIQuad>& out) override;
 
+    bool Look() override {
+        bool graphic = Graphic::Look();
+        bool image = Changed(
+            seen_, std::make_tuple(sprite_.get(), type, fillMethod, fillOrigin, fillClockwise,
+                                   preserveAspect, borderScale, fillAmount_));
+        return graphic || image;
+    }
+
   private:
     std::shared_ptr<const Sprite> sprite_;
     float fillAmount_ = 1.0f;
+    std::tuple<const Sprite*, Type, FillMethod, FillOrigin, bool, bool, float, float> seen_;
 };
 
 }  // namespace engine::ui

@@ -21,12 +21,12 @@ Vec2 AlignmentFractions(TextAnchor anchor) {
 
 }  // namespace
 
-std::vector<RectTransform*> LayoutGroup::LaidOutChildren(const RectTransform& self) {
-    std::vector<RectTransform*> children;
+const std::vector<RectTransform*>& LayoutGroup::LaidOutChildren(const RectTransform& self) {
+    children_.clear();
     for (const auto& child : self.GetNode().Children())
         if (child->ActiveSelf())
-            if (auto* rect = child->GetComponent<RectTransform>()) children.push_back(rect);
-    return children;
+            if (auto* rect = child->GetComponent<RectTransform>()) children_.push_back(rect);
+    return children_;
 }
 
 void LayoutGroup::Place(RectTransform& child, Vec2 topLeft, Vec2 childSize, Vec2 groupSize,
@@ -49,7 +49,7 @@ void LayoutGroup::FitAxis(RectTransform& self, int axis, float size) {
 }
 
 void LinearLayoutGroup::Arrange(RectTransform& self, Vec2 size) {
-    std::vector<RectTransform*> children = LaidOutChildren(self);
+    const std::vector<RectTransform*>& children = LaidOutChildren(self);
     int main = vertical_ ? 1 : 0, cross = 1 - main;
     float paddingStart = vertical_ ? padding.z : padding.x;
     float paddingEnd = vertical_ ? padding.w : padding.y;
@@ -92,7 +92,7 @@ int GridLayoutGroup::ColumnCount(float width, int children) const {
 }
 
 void GridLayoutGroup::Arrange(RectTransform& self, Vec2 size) {
-    std::vector<RectTransform*> children = LaidOutChildren(self);
+    const std::vector<RectTransform*>& children = LaidOutChildren(self);
     int count = static_cast<int>(children.size());
     int columns = ColumnCount(size.x, count);
     int rows = count == 0 ? 0 : (count + columns - 1) / columns;

@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/text/TextLayout.h"
+#include "engine/ui/WatchedFields.h"
 
 namespace engine::ui {
 
@@ -13,9 +14,10 @@ class RectTransform;
 // Places the active children of its node (each with a RectTransform) one after another. Placed
 // children are anchored at the group's top-left corner. With fitContent the group's own
 // rectangle grows or shrinks to hold them along the direction of the layout (scroll contents).
-class LayoutGroup : public Component {
+class LayoutGroup : public Component, public WatchedFields {
   public:
     static constexpr ComponentKind kKind{"LayoutGroup"};
+    using Family = LayoutGroup;
 
     Vec4 padding{0.0f};  // left, right, top, bottom
     TextAnchor childAlignment = TextAnchor::UpperLeft;
@@ -24,13 +26,24 @@ class LayoutGroup : public Component {
     // Called by the interface pass before the children are laid out; `size` is the group's own.
     virtual void Arrange(RectTransform& self, Vec2 size) = 0;
 
+    bool Look() override {
+        return Changed(seen_, std::make_tuple(padding, childAlignment, fitContent));
+    }
+
   protected:
     LayoutGroup() : Component(kKind) {}
-    static std::vector<RectTransform*> LaidOutChildren(const RectTransform& self);
+    void OnEnable() override { StartWatching(*this); }
+    void OnDisable() override { StopWatching(); }
+    // The children to place, in a buffer the group keeps from one layout to the next.
+    const std::vector<RectTransform*>& LaidOutChildren(const RectTransform& self);
     // Puts a child's top-left corner at `topLeft` (from the group's top-left, y down positive).
     static void Place(RectTransform& child, Vec2 topLeft, Vec2 childSize, Vec2 groupSize,
                       const RectTransform& self);
     static void FitAxis(RectTransform& self, int axis, float size);
+
+  private:
+    std::vector<RectTransform*> children_;
+    std::tuple<Vec4, TextAnchor, bool> seen_;
 };
 
 // A column (vertical) or a row (horizontal) of children separated by `spacing`.
@@ -42,11 +55,18 @@ class LinearLayoutGroup : public LayoutGroup {
 
     void Arrange(RectTransform& self, Vec2 size) override;
 
+    bool Look() override {
+        bool group = LayoutGroup::Look();
+        bool linear = Changed(seen_, std::make_tuple(spacing, controlChildCrossSize));
+        return group || linear;
+    }
+
   protected:
     explicit LinearLayoutGroup(bool vertical) : vertical_(vertical) {}
 
   private:
     bool vertical_;
+    std::tuple<float, bool> seen_;
 };
 
 class VerticalLayoutGroup : public LinearLayoutGroup {
@@ -71,6 +91,15 @@ class GridLayoutGroup : public LayoutGroup {
     void Arrange(RectTransform& self, Vec2 size) override;
     // Columns the grid uses at a given width.
     int ColumnCount(float width, int children) const;
+
+    bool Look() override {
+        bool group = LayoutGroup::Look();
+        bool grid = Changed(seen_, std::make_tuple(cellSize, spacing, constraint, constraintCount));
+        return group || grid;
+    }
+
+  private:
+    std::tuple<Vec2, Vec2, Constraint, int> seen_;
 };
 
 }  // namespace engine::ui

@@ -8,6 +8,7 @@ namespace engine::ui {
 class RectMask : public Component {
   public:
     static constexpr ComponentKind kKind{"RectMask"};
+    using Family = RectMask;
     RectMask() : Component(kKind) {}
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/WatchedFields.h"
 
 namespace engine::ui {
 
@@ -12,9 +13,10 @@ namespace engine::ui {
 // read from it and written to it, so tweens of the local position and of the anchored position
 // agree. When the parent's size or the anchors change, the local position follows so that the
 // anchored position is kept. Units are canvas units (750 across a screen canvas), y up.
-class RectTransform : public Component {
+class RectTransform : public Component, public WatchedFields {
   public:
     static constexpr ComponentKind kKind{"RectTransform"};
+    using Family = RectTransform;
     RectTransform() : Component(kKind) {}
 
     Vec2 anchorMin{0.5f};
@@ -56,10 +58,23 @@ class RectTransform : public Component {
         lastInWorld_ = inWorld;
     }
 
+    bool Look() override {
+        return Changed(seen_, std::make_tuple(anchorMin, anchorMax, pivot, sizeDelta));
+    }
+
   protected:
     void OnCreate() override { Sync(); }
+    // Watched while its node is active. A rectangle takes part in the layout even when it is
+    // disabled, so turning it off leaves it watched; a node turned on stamps itself, which lays
+    // its canvas out afresh whatever changed while it was off.
+    void OnEnable() override { StartWatching(*this); }
+    void OnDisable() override {
+        if (Enabled()) StopWatching();
+    }
+    void OnDestroy() override { StopWatching(); }
 
   private:
+    std::tuple<Vec2, Vec2, Vec2, Vec2> seen_;
     Vec2 ParentSizeAndPivot(Vec2& parentPivot) const;
     Vec2 ReferencePoint(Vec2 parentSize, Vec2 parentPivot) const;
     void Sync() const;

@@ -29,8 +29,7 @@ Vec2 Text::PreferredSize(float maxWidth) {
 }
 
 Text::Key Text::MakeKey(const GraphicContext& context) const {
-    return Key{text_,
-               fontSize,
+    return Key{fontSize,
                lineSpacing,
                minFontSize,
                minShrink,
@@ -65,7 +64,16 @@ TextLayoutResult Text::LayoutIn(Vec2 box) const {
 
 void Text::Rebuild(const GraphicContext& context) {
     quads_.clear();
-    layout_ = LayoutIn(Vec2(context.rect.z, context.rect.w));
+    DecodeUtf8(text_, codepoints_);
+    Vec2 box(context.rect.z, context.rect.w);
+    TextStyle style = Style();
+    FontLibrary& fonts = FontLibrary::Instance();
+    if (shrinkToFit)
+        LayoutTextShrinkThenWrap(codepoints_, style, box, minShrink, fonts, layout_);
+    else if (bestFit)
+        LayoutTextBestFit(codepoints_, style, box, minFontSize, fonts, layout_);
+    else
+        LayoutText(codepoints_, style, box, fonts, layout_);
 
     float size = layout_.fontSize;
     int pixelsPerEm = std::max(1, static_cast<int>(std::lround(size * context.pixelsPerUnit)));
@@ -100,13 +108,14 @@ void Text::Rebuild(const GraphicContext& context) {
 
 void Text::AddQuads(const GraphicContext& context, std::vector<UIQuad>& out) {
     Key key = MakeKey(context);
-    if (!key_ || !(*key_ == key)) {
+    if (!key_ || !(*key_ == key) || builtText_ != text_) {
         unsigned generation = GlyphCache::Instance().Generation();
         Rebuild(context);
         // The atlas filled up and started over while this text was rasterised: the glyphs placed
         // before that are gone, so place them again.
         if (GlyphCache::Instance().Generation() != generation) Rebuild(context);
         key_ = MakeKey(context);
+        builtText_ = text_;
     }
     Vec2 origin(context.rect.x, context.rect.y);
     for (UIQuad quad : quads_) {

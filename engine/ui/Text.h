@@ -38,7 +38,11 @@ class Text : public Graphic {
     Vec2 shadowOffset{2.0f, -2.0f};
 
     const std::string& GetText() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text) {
+        if (text == text_) return;
+        text_ = std::move(text);
+        NoteChanged();
+    }
 
     // Width and height the text takes when laid out no wider than `maxWidth`.
     Vec2 PreferredSize(float maxWidth = 1e9f);
@@ -50,9 +54,18 @@ class Text : public Graphic {
     void AddQuads(const GraphicContext& context, std::vector<UIQuad>& out) override;
     bool SnapsToPixels() const override { return true; }
 
+    bool Look() override {
+        bool graphic = Graphic::Look();
+        bool text = Changed(
+            seen_, std::make_tuple(fontSize, fontStyle, alignment, wrap, truncate, lineSpacing,
+                                   bestFit, minFontSize, shrinkToFit, minShrink, region, outline,
+                                   outlineColor, outlineWidth, shadow, shadowColor, shadowOffset));
+        return graphic || text;
+    }
+
   private:
+    // Everything the quads depend on but the text, which is compared with builtText_.
     struct Key {
-        std::string text;
         float fontSize, lineSpacing, minFontSize, minShrink, outlineWidth;
         FontStyle fontStyle;
         TextAnchor alignment;
@@ -71,8 +84,13 @@ class Text : public Graphic {
 
     std::string text_;
     std::optional<Key> key_;
+    std::string builtText_;  // the text the quads show
+    std::u32string codepoints_;
     TextLayoutResult layout_;
     std::vector<UIQuad> quads_;  // relative to the rectangle's bottom-left corner
+    std::tuple<float, FontStyle, TextAnchor, bool, bool, float, bool, float, bool, float,
+               std::optional<CjkRegion>, bool, Vec4, float, bool, Vec4, Vec2>
+        seen_;
 };
 
 }  // namespace engine::ui

@@ -34,26 +34,29 @@ int UIDrawLists::Build(const UILayout& layout) {
                                              static_cast<float>(Screen::Height()), -1.0f, 1.0f);
     for (const auto* canvases : {&layout.Overlay(), &layout.World()}) {
         for (const PlacedCanvas& canvas : *canvases) {
+            if (!canvas.changed) continue;
             DrawList2D& list = canvas.canvas->List();
             list.Clear();
             list.depthTest = canvas.world;
             if (!canvas.world) list.projection = screenProjection;
-            for (std::size_t i = canvas.begin; i < canvas.end; ++i)
-                quads += Draw(layout.Graphics()[i], canvas);
-            batcher_.Flush(list, !canvas.world);
+            // World canvases keep the order their quads come in: they go to the list directly.
+            DrawList2D* direct = canvas.world ? &list : nullptr;
+            for (const PlacedGraphic& placed : canvas.graphics)
+                quads += Draw(placed, canvas, direct);
+            if (!direct) batcher_.Flush(list, true);
         }
     }
     return quads;
 }
 
-int UIDrawLists::Draw(const PlacedGraphic& placed, const PlacedCanvas& canvas) {
+int UIDrawLists::Draw(const PlacedGraphic& placed, const PlacedCanvas& canvas, DrawList2D* direct) {
     if (placed.alpha <= 0.0f) return 0;
     Graphic& graphic = *placed.graphic;
     scratch_.clear();
     graphic.AddQuads(GraphicContext{placed.rect, canvas.pixelsPerUnit}, scratch_);
     const Vec4& clip = placed.clip;
     if (placed.clipped && (clip.z <= clip.x || clip.w <= clip.y)) return 0;
-    batcher_.BeginElement();
+    if (!direct) batcher_.BeginElement();
     Vec3 shift(0.0f);
     if (graphic.SnapsToPixels() && !canvas.world) shift = PixelSnap(placed.matrix, placed.rect);
     const Vec4 tint = graphic.Tint();
@@ -65,7 +68,11 @@ int UIDrawLists::Draw(const PlacedGraphic& placed, const PlacedCanvas& canvas) {
         Vec3 corners[4];
         for (int i = 0; i < 4; ++i)
             corners[i] = Apply(placed.matrix, quad.position[i]) + shift;
-        batcher_.Add(corners, quad.uv, color, quad.texture, placed.clipped ? &clip : nullptr);
+        const Vec4* quadClip = placed.clipped ? &clip : nullptr;
+        if (direct)
+            direct->AddQuad(corners, quad.uv, color, quad.texture, quadClip);
+        else
+            batcher_.Add(corners, quad.uv, color, quad.texture, quadClip);
         ++quads;
     }
     return quads;

@@ -7,7 +7,9 @@
 
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/GlyphCache.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIGeometry.h"
+#include "engine/ui/WatchedFields.h"
 
 namespace engine::ui {
 namespace {
@@ -95,21 +98,51 @@ NodeParts FindParts(const Node& node) {
 void UILayout::Clear() {
     overlay_.clear();
     world_.clear();
-    graphics_.clear();
+    records_.clear();
+    surroundings_.reset();
+    laidOut_ = 0;
+}
+
+void UILayout::MarkDrawn() {
+    for (auto* canvases : {&overlay_, &world_})
+        for (PlacedCanvas& placed : *canvases) {
+            placed.changed = false;
+            records_[placed.canvas->Order()].drawn = true;
+        }
 }
 
 void UILayout::Run() {
-    Clear();
+    overlay_.clear();
+    world_.clear();
+    laidOut_ = 0;
+    ++run_;
+    // Fields set directly since the last look stamp their nodes now, before the epoch ends.
+    WatchedFields::LookAll();
+    const Camera* main = Camera::Main();
     for (Canvas* canvas : Canvas::All()) {
         if (!canvas->IsActiveAndEnabled() || !canvas->IsRoot()) continue;
         PlacedCanvas placed;
         placed.canvas = canvas;
         placed.world = canvas->renderMode == RenderMode::WorldSpace;
         placed.layerBit = 1u << (canvas->GetNode().Layer() & 31);
+        // Turning to the camera changes the root matrix only, which Place compares itself.
+        placed.changeStamp = canvas->GetNode().ChangeStamp();
+        if (placed.world && canvas->faceCamera && main)
+            canvas->GetNode().SetRotation(main->GetNode().Rotation());
         (placed.world ? world_ : overlay_).push_back(placed);
     }
-    std::stable_sort(overlay_.begin(), overlay_.end(), CanvasBefore);
-    std::stable_sort(world_.begin(), world_.end(), CanvasBefore);
+    // Canvases' orders are unique, so this is a stable order without a stable sort's buffer.
+    std::sort(overlay_.begin(), overlay_.end(), CanvasBefore);
+    std::sort(world_.begin(), world_.end(), CanvasBefore);
+
+    const Surroundings surroundings{Screen::Width(), Screen::Height(),
+                                    static_cast<int>(FontLibrary::Instance().DefaultRegion()),
+                                    GlyphCache::Instance().Generation()};
+    const bool everything = surroundings_ != surroundings;
+    surroundings_ = surroundings;
+    // Everything stamped up to now is seen by this run; what the run writes is stamped later.
+    scene_ = Scene::HasCurrent() ? &Scene::Current() : nullptr;
+    epoch_ = scene_ ? Scene::Current().NextChangeEpoch() : 0;
 
     const float scale = Canvas::ScreenScale();
     for (PlacedCanvas& placed : overlay_) {
@@ -122,25 +155,48 @@ void UILayout::Run() {
         Place(placed,
               glm::translate(glm::scale(Mat4(1.0f), Vec3(scale, scale, 1.0f)),
                              Vec3(pivot * size, 0.0f)),
-              pivot);
+              pivot, everything);
     }
-    const Camera* main = Camera::Main();
     for (PlacedCanvas& placed : world_) {
         Node& node = placed.canvas->GetNode();
-        if (placed.canvas->faceCamera && main) node.SetRotation(main->GetNode().Rotation());
         placed.pixelsPerUnit = WorldPixelsPerUnit(*placed.canvas);
         auto* rect = node.GetComponent<RectTransform>();
-        Place(placed, node.LocalToWorld(), rect ? rect->pivot : Vec2(0.5f));
+        Place(placed, node.LocalToWorld(), rect ? rect->pivot : Vec2(0.5f), everything);
     }
+    // Canvases gone, disabled or no longer roots: their records go too.
+    std::erase_if(records_, [this](const auto& entry) { return entry.second.run != run_; });
 }
 
-void UILayout::Place(PlacedCanvas& placed, const Mat4& rootMatrix, Vec2 rootPivot) {
-    placed.begin = graphics_.size();
-    Inherited inherited;
-    inherited.world = placed.world;
-    Visit(placed.canvas->GetNode(), true, placed.canvas->RootSize(), rootPivot, rootMatrix,
-          inherited);
-    placed.end = graphics_.size();
+void UILayout::Place(PlacedCanvas& placed, const Mat4& rootMatrix, Vec2 rootPivot,
+                     bool everything) {
+    Node& node = placed.canvas->GetNode();
+    CanvasRecord& record = records_[placed.canvas->Order()];
+    record.run = run_;
+    const Vec2 rootSize = placed.canvas->RootSize();
+    const bool changed = everything || !record.laidOut || &node.GetScene() != scene_ ||
+                         placed.changeStamp > record.seenEpoch || rootMatrix != record.rootMatrix ||
+                         rootPivot != record.rootPivot || rootSize != record.rootSize ||
+                         placed.pixelsPerUnit != record.pixelsPerUnit ||
+                         placed.world != record.world;
+    if (changed) {
+        record.laidOut = true;
+        record.drawn = false;
+        record.seenEpoch = epoch_;
+        record.rootMatrix = rootMatrix;
+        record.rootPivot = rootPivot;
+        record.rootSize = rootSize;
+        record.pixelsPerUnit = placed.pixelsPerUnit;
+        record.world = placed.world;
+        record.graphics.clear();
+        out_ = &record.graphics;
+        Inherited inherited;
+        inherited.world = placed.world;
+        Visit(node, true, rootSize, rootPivot, rootMatrix, inherited);
+        out_ = nullptr;
+        ++laidOut_;
+    }
+    placed.changed = !record.drawn;
+    placed.graphics = record.graphics;
 }
 
 void UILayout::Visit(Node& node, bool isRoot, Vec2 parentSize, Vec2 parentPivot,
@@ -181,7 +237,7 @@ void UILayout::Visit(Node& node, bool isRoot, Vec2 parentSize, Vec2 parentPivot,
             if (component->Kind() != &Graphic::kKind || component->IsDestroyed() ||
                 !component->Enabled())
                 continue;
-            PlacedGraphic& placed = graphics_.emplace_back();
+            PlacedGraphic& placed = out_->emplace_back();
             placed.node = &node;
             placed.graphic = static_cast<Graphic*>(component);
             placed.matrix = matrix;

@@ -38,8 +38,7 @@ void UIPointer::RecordHits(const UILayout& layout) {
     hits_.clear();
     for (const auto* canvases : {&layout.Overlay(), &layout.World()}) {
         for (const PlacedCanvas& canvas : *canvases) {
-            for (std::size_t i = canvas.begin; i < canvas.end; ++i) {
-                const PlacedGraphic& placed = layout.Graphics()[i];
+            for (const PlacedGraphic& placed : canvas.graphics) {
                 if (!placed.graphic->raycastTarget || !placed.blocksRaycasts) continue;
                 HitRecord& record = hits_.emplace_back();
                 Vec2 corners[4];

@@ -23,8 +23,19 @@ void UISystem::Update(bool buildMeshes) {
     layout_.Run();
     pointer_.RecordHits(layout_);
     stats_ = {};
-    stats_.elements = static_cast<int>(layout_.Graphics().size());
-    if (buildMeshes) stats_.quads = drawLists_.Build(layout_);
+    stats_.canvasesLaidOut = layout_.CanvasesLaidOut();
+    for (const auto* canvases : {&layout_.Overlay(), &layout_.World()})
+        for (const PlacedCanvas& placed : *canvases) {
+            stats_.elements += static_cast<int>(placed.graphics.size());
+            if (buildMeshes && placed.changed) ++stats_.canvasesDrawn;
+        }
+    if (buildMeshes) {
+        drawLists_.Build(layout_);
+        layout_.MarkDrawn();
+        for (const auto* canvases : {&layout_.Overlay(), &layout_.World()})
+            for (const PlacedCanvas& placed : *canvases)
+                stats_.quads += static_cast<int>(placed.canvas->List().vertices.size() / 4);
+    }
     laidOutFrame_ = Time::FrameCount();
     if (buildMeshes) drawnFrame_ = laidOutFrame_;
 }

@@ -48,6 +48,8 @@ class UISystem {
     struct Stats {
         int elements = 0;
         int quads = 0;
+        int canvasesLaidOut = 0;  // afresh; the others kept their last layout
+        int canvasesDrawn = 0;    // draw lists filled afresh
     };
     const Stats& LastStats() const { return stats_; }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "engine/app/Engine.h"
@@ -238,4 +239,97 @@ TEST_F(BatchingTest, WorldListsDrawInEachPassAndOverlayListsAfterAll) {
     EXPECT_EQ(recorder_->overlayLists, 1);
     DrawListSources::Remove(world);
     DrawListSources::Remove(overlay);
+}
+
+// Frame after frame of random changes, the renderer that keeps its passes hands the backend
+// exactly what a renderer building every pass afresh does; and now and then, what it would draw
+// once every mesh renderer wrote its slot again (no change went unheard).
+TEST_F(BatchingTest, PatchedPassesDrawWhatFreshOnesDo) {
+    Camera* main = AddCamera(Vec3(0, 50, -50), Vec3(0, 0, 0));
+    AddCamera(Vec3(0, 50, -50), Vec3(0, 0, 0), 1u << 1)->depth = 1;
+    std::mt19937 random(7);
+    auto pick = [&](int count) {
+        return static_cast<int>(random() % static_cast<unsigned>(count));
+    };
+    auto place = [&] {
+        return Vec3(static_cast<float>(pick(140) - 70), 0, static_cast<float>(pick(140) - 70));
+    };
+    const MeshKind kinds[] = {MeshKind::Box, MeshKind::Sphere, MeshKind::Plane};
+    std::vector<Node*> groups;
+    for (int g = 0; g < 4; ++g)
+        groups.push_back(GetScene().CreateNode("group"));
+    std::vector<MeshRenderer*> meshes;
+    for (int i = 0; i < 60; ++i) {
+        MeshRenderer* mesh = AddMesh(kinds[i % 3], place(), Vec4(1.0f), i % 5 == 0, i % 7 == 0);
+        // Some ride on the one before, so that moves reach meshes below moved meshes.
+        Node* parent =
+            i % 3 == 2 ? &meshes.back()->GetNode() : groups[static_cast<std::size_t>(i % 4)];
+        mesh->GetNode().SetParent(parent);
+        meshes.push_back(mesh);
+    }
+    int built = 0, passes = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        for (int change = pick(4); change > 0; --change) {
+            MeshRenderer* mesh = meshes[static_cast<std::size_t>(pick(60))];
+            switch (pick(9)) {
+                case 0:
+                    mesh->GetNode().SetPosition(place());
+                    break;
+                case 1:
+                    mesh->GetNode().SetPosition(Vec3(5000, 0, 0));
+                    break;
+                case 2:
+                    mesh->SetEnabled(!mesh->Enabled());
+                    break;
+                case 3:
+                    mesh->SetColor(Vec4(0.1f * static_cast<float>(pick(10)), 0.5f, 0.5f, 1));
+                    break;
+                case 4: {
+                    Material material = mesh->GetMaterial();
+                    material.state.transparent = !material.state.transparent;
+                    mesh->SetMaterial(material);
+                    break;
+                }
+                case 5:
+                    mesh->GetNode().SetLayer(pick(2));
+                    break;
+                case 6:
+                    groups[static_cast<std::size_t>(pick(4))]->SetLocalPosition(place() * 0.1f);
+                    break;
+                case 7:
+                    groups[static_cast<std::size_t>(pick(4))]->SetActive(pick(3) != 0);
+                    break;
+                default:
+                    mesh->GetNode().SetParent(groups[static_cast<std::size_t>(pick(4))]);
+            }
+        }
+        if (frame % 50 == 49) main->GetNode().SetLocalPosition(Vec3(0, 50, -50) + place() * 0.1f);
+        const RenderStats& stats = Draw();
+        built += stats.passesBuilt;
+        passes += stats.passes;
+        for (bool rewritten : {false, true}) {
+            if (rewritten && frame % 10 != 9) break;
+            if (rewritten)
+                for (MeshRenderer* mesh : GetScene().FindComponents<MeshRenderer>())
+                    mesh->SetMaterial(mesh->GetMaterial());
+            Renderer reference(std::make_unique<RecordingBackend>());
+            reference.RenderFrame();
+            const auto& expected = static_cast<RecordingBackend&>(reference.Backend()).passes;
+            ASSERT_EQ(recorder_->passes.size(), expected.size()) << frame;
+            for (std::size_t p = 0; p < expected.size(); ++p) {
+                const auto& got = recorder_->passes[p];
+                const auto& want = expected[p];
+                ASSERT_EQ(got.batches.size(), want.batches.size()) << frame;
+                for (std::size_t b = 0; b < want.batches.size(); ++b) {
+                    EXPECT_EQ(got.batches[b].mesh, want.batches[b].mesh) << frame;
+                    EXPECT_EQ(got.batches[b].state, want.batches[b].state) << frame;
+                    EXPECT_EQ(got.batches[b].instanceCount, want.batches[b].instanceCount) << frame;
+                }
+                ASSERT_EQ(got.instances, want.instances)
+                    << frame << (rewritten ? " rewritten" : "");
+            }
+        }
+    }
+    EXPECT_LT(built, passes) << "most passes are patched";
+    EXPECT_GT(built, 2) << "and some changes build them afresh";
 }

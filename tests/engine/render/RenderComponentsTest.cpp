@@ -55,16 +55,17 @@ TEST_F(RenderComponentsTest, TemplatesMakeEveryRenderComponent) {
     EXPECT_FLOAT_EQ(hull->Shape().radius, 0.5f);
     EXPECT_EQ(hull->Offset(), Vec3(0, 0.5f, 0));
     EXPECT_NEAR(hull->Color().x, 0x80 / 255.0f, 1e-6f);
-    EXPECT_FALSE(hull->material.state.transparent);
+    EXPECT_FALSE(hull->GetMaterial().state.transparent);
 
-    const RenderState& shadow = root->Find("shadow")->GetComponent<MeshRenderer>()->material.state;
+    const RenderState& shadow =
+        root->Find("shadow")->GetComponent<MeshRenderer>()->GetMaterial().state;
     EXPECT_TRUE(shadow.transparent);
     EXPECT_TRUE(shadow.softEdge);
     EXPECT_TRUE(shadow.doubleSided) << "transparent planes show from both sides by default";
     auto* arrow = root->Find("arrow")->GetComponent<MeshRenderer>();
     EXPECT_EQ(arrow->Shape().kind, MeshKind::Outline);
     EXPECT_EQ(arrow->Shape().points.size(), 3u);
-    EXPECT_EQ(arrow->material.state.shading, Shading::Unlit);
+    EXPECT_EQ(arrow->GetMaterial().state.shading, Shading::Unlit);
 
     auto* light = root->Find("sun")->GetComponent<Light>();
     ASSERT_TRUE(light);

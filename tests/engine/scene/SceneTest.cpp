@@ -194,3 +194,50 @@ TEST(Scene, ComponentsAddedToADestroyedNodeNeverRun) {
     EXPECT_TRUE(journal.empty());
     EXPECT_EQ(scene.LiveComponentCount(), 0);
 }
+
+TEST(Scene, FramesStepComponentsInTheOrderAddedWhateverTheOrderEnabled) {
+    std::vector<std::string> journal;
+    Scene scene;
+    Node* parent = scene.CreateNode("parent");
+    std::vector<Recorder*> recorders;
+    for (const char* name : {"a", "b", "c"})
+        recorders.push_back(scene.CreateNode(name, parent)->AddComponent<Recorder>(journal, name));
+    scene.Update();
+    parent->SetActive(false);
+    recorders[2]->SetEnabled(false);
+    recorders[0]->SetEnabled(false);
+    parent->SetActive(true);
+    recorders[2]->SetEnabled(true);
+    recorders[0]->SetEnabled(true);
+    journal.clear();
+    scene.Update();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:update", "b:update", "c:update", "a:late",
+                                                 "b:late", "c:late"}));
+}
+
+TEST(Scene, ChangesDuringAPassReachTheComponentsNotVisitedYet) {
+    std::vector<std::string> journal;
+    Scene scene;
+    auto add = [&](const char* name) {
+        return scene.CreateNode(name)->AddComponent<Recorder>(journal, name);
+    };
+    Recorder* first = add("first");
+    Recorder* woken = add("woken");
+    Recorder* silenced = add("silenced");
+    Recorder* last = add("last");
+    scene.Update();
+    woken->SetEnabled(false);
+    // The last one wakes the first, which has had its turn in this pass.
+    last->onUpdate = [&](Recorder&) { first->GetNode().SetActive(true); };
+    first->onUpdate = [&](Recorder& self) {
+        woken->SetEnabled(true);
+        silenced->GetNode().SetActive(false);
+        self.GetNode().SetActive(false);
+    };
+    journal.clear();
+    scene.Update();
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"first:update", "woken:enable", "silenced:disable",
+                                        "first:disable", "woken:update", "last:update",
+                                        "first:enable", "first:late", "woken:late", "last:late"}));
+}
