@@ -6,6 +6,7 @@
 #include "battle/FightMgr.h"
 #include "battle/MapMgr.h"
 #include "battle/SkillMgr.h"
+#include "boot/ResetWorldMgr.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/NumMgr.h"
 #include "economy/UpgradeLineMgr.h"
@@ -28,6 +29,8 @@
 #include "scene/PlayerMgr.h"
 #include "scene/WorkerMgr.h"
 #include "scene/WorldViewMgr.h"
+#include "services/NoticeMgr.h"
+#include "services/RateMgr.h"
 #include "shell/ObjectPool.h"
 #include "ui/DescMgr.h"
 #include "ui/LanguageMgr.h"
@@ -38,14 +41,14 @@
 // handlers there: this order is also the order in which handlers hear each message.
 const std::vector<ManagerStep>& ManagerInitOrder() {
     static const std::vector<ManagerStep> order = {
-        {"NoticeMgr", nullptr},
+        {"NoticeMgr", [] { NoticeMgr::Instance().Init(); }},
         {"SettingsMgr", [] { SettingsMgr::Instance().Init(); }},
         {"SoundMgr", [] { SoundMgr::Instance().PlayMusic("BGM_idle"); }},
         {"ObjectPool", [] { ObjectPool::Instance().Init(); }},
         {"LanguageMgr", [] { LanguageMgr::Instance().Init(); }},
         {"BattleMgr", [] { BattleMgr::Instance().Init(); }},
         {"TimeMgr", [] { TimeMgr::Instance().Init(); }},
-        {"RateMgr", nullptr},
+        {"RateMgr", [] { RateMgr::Instance().Init(); }},
         {"GuideMgr", [] { GuideMgr::Instance().Init(); }},
         {"DescMgr", [] { DescMgr::Instance().Init(); }},
         {"ShopMgr", [] { ShopMgr::Instance().Init(); }},
@@ -58,7 +61,7 @@ const std::vector<ManagerStep>& ManagerInitOrder() {
         {"CEOMgr", [] { CEOMgr::Instance().Init(); }},
         {"SpinMgr", [] { SpinMgr::Instance().Init(); }},
         {"NumMgr", [] { NumMgr::Instance().Init(); }},
-        {"ResetWorldMgr", nullptr},
+        {"ResetWorldMgr", [] { ResetWorldMgr::Instance().Init(); }},
         {"WorldMgr", [] { WorldMgr::Instance().Init(); }},
         {"AchievementMgr", [] { AchievementMgr::Instance().Init(); }},
         {"UpgradeLineMgr", [] { UpgradeLineMgr::Instance().Init(); }},
