@@ -10,6 +10,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "rewards/GuideMgr.h"
 #include "scene/PlayerMgr.h"
 #include "ui/BaseWindow.h"
 #include "ui/WindowMgr.h"
@@ -70,6 +71,11 @@ AutoPlayer* AutoPlayer::Current() {
 
 void AutoPlayer::OnCreate() {
     current = this;
+    // The guide holds the deck to the hand's one target; the scripted player makes its own way.
+    if (GuideMgr::Instance().IsGuide()) {
+        engine::Log::Info("AutoPlayer: the guide is ended, the scripted player plays on its own");
+        GuideMgr::Instance().Finish();
+    }
 }
 
 void AutoPlayer::OnDisable() {

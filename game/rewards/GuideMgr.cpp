@@ -75,6 +75,12 @@ void GuideMgr::Repair() {
     if (IsBattleGuide()) SetBattleGuideNum(0);
 }
 
+void GuideMgr::Finish() {
+    if (!IsGuide()) return;
+    SetGuideNum(GuideStep::ZoomBack);
+    Send::SendMsg(SendType::NextGuide);
+}
+
 void GuideMgr::ResetAll() {
     SetIsGuide(false);
 }

@@ -20,6 +20,9 @@ class GuideMgr : public Singleton<GuideMgr>, public GuideState {
     void Clear();
     // The world reset ends a running normal guide; the step numbers stay.
     void ResetAll();
+    // Ends a running normal guide as its last step does (the camera zooms back, the deck's
+    // buttons show): for the scripted player and the window screenshots, which play on their own.
+    void Finish();
 
     // The normal guide is running ("IS_GUIDE", default true).
     bool IsGuide() const override;

@@ -51,21 +51,12 @@ TipGiftInfo* GiftTip(TipGiftType type) {
                                 [type](const TipGiftInfo& gift) { return gift.tipGift == type; });
 }
 
-// Ends a fresh save's guide as its last step does, so that a window is shown as a played game
-// shows it: the deck with its buttons, no hand over it.
-void FinishGuide() {
-    GuideMgr& guide = GuideMgr::Instance();
-    if (!guide.IsGuide()) return;
-    guide.SetGuideNum(GuideStep::ZoomBack);
-    Send::SendMsg(SendType::NextGuide);
-}
-
 }  // namespace
 
 void ShowForScreenshot(const std::string& name, int code) {
     if (code >= 0) LanguageMgr::Instance().SetCurLang(code);
     WindowMgr& windows = WindowMgr::Instance();
-    if (!name.empty() && name != "GuideWindow") FinishGuide();
+    if (!name.empty() && name != "GuideWindow") GuideMgr::Instance().Finish();
     if (name == "LanguageWindow") {
         windows.OpenWindow<SettingWindow>();
         windows.OpenWindow<LanguageWindow>();
