@@ -38,12 +38,13 @@ function insideScreen(rect, probes) {
   return rect[0] >= 0 && rect[1] >= 0 && rect[2] <= probes.screen[0] && rect[3] <= probes.screen[1];
 }
 
-// A fresh game: the first strip's and the first flyway's "Free" plates lie whole on the first
-// screen, in the buy colour; after the player's tap on the strip's plate the strip is bought.
+// A fresh game: the first strip's "Free" plate, where the guide's hand points first, lies whole
+// on the first screen in the buy colour (the guide brings the camera to the flyway's plate
+// later); after the player's tap on the strip's plate the strip is bought.
 function checkFirstView({ before, probesBefore, probesAfter, scale = 1 }) {
   const results = [];
   const check = (name, ok, detail) => results.push({ name, ok: Boolean(ok), detail });
-  for (const line of ['strip 0', 'flyway 0']) {
+  for (const line of ['strip 0']) {
     const plate = plateOf(probesBefore, line);
     check('the first view shows the ' + line + ' plate', plate && plate.price === 'Free' &&
       insideScreen(plate.rect, probesBefore), plate ? plate.price + ' at ' + plate.rect.map(Math.round) : 'not there');
