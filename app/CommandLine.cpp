@@ -38,6 +38,20 @@ CommandLine ParseCommandLine(int argc, char** argv) {
                 !engine::culture::TryParseInt(text.substr(x + 1), line.height) || line.width <= 0 ||
                 line.height <= 0)
                 line.error = "--size needs WIDTHxHEIGHT, not " + text;
+        } else if (arg == "--autoplay") {
+            line.autoplay = true;
+        } else if (arg == "--report") {
+            if (!value(line.report)) break;
+        } else if (arg == "--shot-before") {
+            if (!value(line.shotBefore)) break;
+        } else if (arg == "--shot-after") {
+            if (!value(line.shotAfter)) break;
+        } else if (arg == "--probes") {
+            if (!value(line.probes)) break;
+        } else if (arg == "--busy") {
+            line.busy = true;
+        } else if (arg == "--figures") {
+            line.figures = true;
         } else if (arg == "--show") {
             if (!value(line.showWindow)) break;
         } else if (arg == "--language") {
@@ -62,9 +76,12 @@ CommandLine ParseCommandLine(int argc, char** argv) {
 
 const char* Usage() {
     return "usage: flightdeck [--size WxH] [--frames N] [--screenshot FILE.png] [--save-dir DIR] "
-           "[--assets DIR]\n"
+           "[--assets DIR] [--autoplay] [--report FILE.json]\n"
+           "                  [--shot-before FILE.png --shot-after FILE.png --probes FILE [--busy]]"
+           " [--figures]\n"
            "                  [--show WINDOW] [--language CODE] [--clock-offset SECONDS] "
            "[--no-ads]\n"
-           "       flightdeck --headless --frames N [--save-dir DIR] [--assets DIR]\n"
+           "       flightdeck --headless --frames N [--save-dir DIR] [--assets DIR] [--autoplay] "
+           "[--report FILE.json]\n"
            "                  [--clock-offset SECONDS] [--no-ads]\n";
 }

@@ -10,6 +10,13 @@ struct CommandLine {
     std::string saveDir;
     std::string assetsDir;
     int width = 0, height = 0;  // desktop window size; 0 keeps the default
+    bool autoplay = false;      // the scripted player plays
+    std::string report;         // JSON summary written at exit
+    // Window screenshot tests (ShotCheck): the shots before and after the test's input, the
+    // probes' files (PROBES.before.json, PROBES.after.json); the game waits for a busy deck.
+    std::string shotBefore, shotAfter, probes;
+    bool busy = false;
+    bool figures = false;  // window: frame figures on the standard output at exit
     // Shown once the game has started, for screenshots of windows: a window name, in a language
     // code (-1 keeps the game's).
     std::string showWindow;

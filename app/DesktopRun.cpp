@@ -84,6 +84,7 @@ int RunDesktop(const CommandLine& line, const engine::AppSettings& settings,
             nextFrame = std::max(nextFrame + kFrameTime, Clock::now());
         }
         engine.Quit();
+        if (scene.atQuit) scene.atQuit();
         window.Attach(nullptr);
     }
     return status;

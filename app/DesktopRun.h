@@ -14,6 +14,8 @@ struct DesktopScene {
     // After each drawn frame (counted from 1, before it is shown), with the CPU milliseconds it
     // took; false ends the run.
     std::function<bool(int frame, double cpuMilliseconds)> afterFrame;
+    // After the game's own quit, while the engine still exists.
+    std::function<void()> atQuit;
     // Makes the render backend once the window exists; empty: OpenGL ES.
     std::function<std::unique_ptr<engine::RenderBackend>()> backend;
 };

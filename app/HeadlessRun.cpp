@@ -2,6 +2,8 @@
 
 #include "AssetsDir.h"
 #include "GameSettings.h"
+#include "ReportFile.h"
+#include "boot/AutoPlayer.h"
 #include "boot/GameStart.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
@@ -17,9 +19,13 @@ int RunHeadless(const CommandLine& line) {
                       config.saveDir);
 
     engine::Engine engine(config);
+    ReportFile report(line.report);
     StartGame();
-    for (int frame = 0; frame < line.frames; ++frame)
+    if (line.autoplay) AutoPlayer::StartPlaying();
+    for (int frame = 0; frame < line.frames; ++frame) {
         engine.Frame(kStep);
+        report.AfterFrame();
+    }
     engine.Quit();
-    return 0;
+    return report.Write() ? 0 : 1;
 }

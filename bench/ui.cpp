@@ -1,11 +1,18 @@
 // The interface pass for 500 elements (100 shop-like rows of five graphics): CPU time per frame
 // to lay everything out and fill the draw lists, with one counter ticking, with every text
 // changing, and for layout alone; then the same rows in a masked scroll view, where the rows
-// out of sight are skipped; and the painting of the icon atlas at start-up.
+// out of sight are skipped; the painting of the icon atlas at start-up; and the opening of the
+// game's windows, the first time (the layout is read and built) and later (it is reused).
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "boot/GameStart.h"
+#include "shell/LocalSave.h"
+#include "shell/Singleton.h"
+#include "ui/WindowMgr.h"
 
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
@@ -156,6 +163,77 @@ void BM_IconAtlasPaint(benchmark::State& state) {
     IconAtlases::Instance().SetDensity(0);
 }
 BENCHMARK(BM_IconAtlasPaint)->Unit(benchmark::kMillisecond);
+
+// The game started over an empty save with the guide finished, its first frame run.
+struct StartedGame {
+    std::string saveDir =
+        (std::filesystem::temp_directory_path() / "flightdeck-bench-windows").string();
+    std::unique_ptr<Engine> engine;
+
+    StartedGame() {
+        Log::SetConsoleLevel(LogLevel::Error);
+        std::filesystem::remove_all(saveDir);
+        engine = std::make_unique<Engine>(
+            EngineConfig{FLIGHTDECK_ASSETS_DIR, saveDir, LocalSave::SAVE_FORMAT});
+        LocalSave::SetBool("IS_GUIDE", false);
+        StartGame();
+        engine->Frame(1.0f / 60.0f);
+    }
+    ~StartedGame() {
+        engine.reset();
+        Singletons::Reset();
+        std::filesystem::remove_all(saveDir);
+    }
+    // The window opened and one frame run.
+    void Open(const std::string& window) {
+        WindowMgr::Instance().OpenWindow(window);
+        engine->Frame(1.0f / 60.0f);
+    }
+    void Close(const std::string& window) {
+        WindowMgr::Instance().CloseWindow(window);
+        for (int frame = 0; frame < 30; ++frame)
+            engine->Frame(1.0f / 60.0f);
+    }
+};
+
+const char* const kWindows[] = {"GuideWindow",   "SettingWindow",     "LanguageWindow",
+                                "UpgradeWindow", "UpgradeLineWindow", "NewPlaneWindow",
+                                "OfflineWindow", "SaveCodeWindow"};
+
+void SetWindowLabel(benchmark::State& state) {
+    state.SetLabel(kWindows[state.range(0)]);
+}
+
+void BM_WindowFirstOpen(benchmark::State& state) {
+    const std::string window = kWindows[state.range(0)];
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            StartedGame game;
+            state.ResumeTiming();
+            game.Open(window);
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+    SetWindowLabel(state);
+}
+BENCHMARK(BM_WindowFirstOpen)->Unit(benchmark::kMillisecond)->DenseRange(0, 7)->Iterations(5);
+
+void BM_WindowLaterOpen(benchmark::State& state) {
+    const std::string window = kWindows[state.range(0)];
+    StartedGame game;
+    game.Open(window);
+    game.Close(window);
+    for (auto _ : state) {
+        game.Open(window);
+        state.PauseTiming();
+        game.Close(window);
+        state.ResumeTiming();
+    }
+    SetWindowLabel(state);
+}
+BENCHMARK(BM_WindowLaterOpen)->Unit(benchmark::kMillisecond)->DenseRange(0, 7)->Iterations(20);
 
 }  // namespace
 

@@ -1,71 +1,78 @@
-// The browser screenshot test: the engine test scene in headless Chromium on a phone-sized,
-// touch-enabled page at a device pixel ratio of 2; a shot once it has settled, then a real
-// two-finger pinch and a tap through the page's touch events, a shot after, and the same pixel
-// checks as the desktop test. Also: the loading bar goes, the page itself neither scrolls nor
-// zooms, and a save flushed before a reload is there after it. Shots stay in build/e2e/.
+// The browser screenshot tests in headless Chromium on a phone-sized, touch-enabled page at a
+// device pixel ratio of 2, with real touch events:
+//   1. the engine test scene: a shot once it has settled, then a two-finger pinch and a tap, a
+//      shot after, and the same pixel checks as the desktop test; also the loading bar goes, the
+//      page itself neither scrolls nor zooms, and a save flushed before a reload is there after;
+//   2. the game on a fresh save: the first view, and a tap on the first strip's "Free" plate;
+//      then the page's scripted player (?autoplay) buys on;
+//   3. the game on a save the scripted player made (SAVE-FILE), once the deck is busy: pixel
+//      checks as on the desktop, then a drag and a pinch on the deck, which must move and zoom
+//      the camera within its limits, and pinches and drags on past the edges, which must stop
+//      it at them.
+// Shots stay in build/e2e/.
 //
-//   node browser-test.js URL OUTPUT-FOLDER
+//   node browser-test.js URL OUTPUT-FOLDER SAVE-FILE
 'use strict';
+const fs = require('fs');
 const path = require('path');
-const { chromium } = require('playwright-core');
 const { readPng, checkScene, report } = require('./shots');
+const { launchBrowser, kPhone, kTouchScale, openPage, waitFirstFrame, prober } = require('./browser-kit');
+const { checkFirstView, checkBusyDeck, checkMoved, checkPushed } = require('./deck-shots');
 
-const kChromium = process.env.CHROMIUM || '/usr/bin/chromium';
 const kSettledFrame = 60;
 
-function launchArgs() {
-  const args = ['--enable-unsafe-swiftshader', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', '--disable-quic'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  return args;
+// Fingers through the browser's own touch input: a drag with one, a spreading pinch with two.
+async function drag(cdp, frames, from, to) {
+  const at = (t) => [{ x: from[0] + (to[0] - from[0]) * t, y: from[1] + (to[1] - from[1]) * t, id: 1 }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(0) });
+  await frames(2);
+  for (let step = 1; step <= 10; ++step) {
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: at(step / 10) });
+    await frames(1);
+  }
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await frames(2);
 }
 
-async function main() {
-  const [url, out] = process.argv.slice(2);
-  const browser = await chromium.launch({ executablePath: kChromium, args: launchArgs() });
-  let failed = 0;
-  try {
-    const context = await browser.newContext({
-      viewport: { width: 390, height: 845 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true,
-    });
-    const page = await context.newPage();
-    const errors = [];
-    page.on('pageerror', (e) => errors.push(e.message));
-    page.on('console', (m) => { if (m.type() === 'error' && !/favicon/.test(m.text())) errors.push(m.text()); });
+// Two fingers `from` apart on each side of `centre`, spreading (or closing) to `to`.
+async function pinch(cdp, frames, centre, from, to) {
+  const fingers = (spread) => [
+    { x: centre[0] - spread, y: centre[1], id: 1 }, { x: centre[0] + spread, y: centre[1], id: 2 }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: fingers(from) });
+  await frames(2);
+  const step = to > from ? 5 : -5;
+  for (let spread = from + step; step > 0 ? spread <= to : spread >= to; spread += step) {
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: fingers(spread) });
+    await frames(2);
+  }
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await frames(2);
+}
 
+async function engineTest(browser, url, out) {
+  const results = [];
+  let firstFrameMs = 0;
+  const context = await browser.newContext(kPhone);
+  try {
+    const page = await openPage(context);
+    const errors = page.errors;
+
+    const { probes, frames } = prober(page);
     await page.goto(url + '?scene=engine-test');
-    await page.waitForFunction(() => window.flightdeckFirstFrameMs !== undefined, null, { timeout: 60000 });
-    const firstFrameMs = await page.evaluate(() => window.flightdeckFirstFrameMs);
-    const probes = () => page.evaluate(() => JSON.parse(Module.ccall('FlightdeckProbes', 'string', [], [])));
-    // Waits for the scene to draw `frames` more frames (events land between frames).
-    const frames = async (count) => {
-      const start = (await probes()).frame;
-      await page.waitForFunction((target) => JSON.parse(Module.ccall('FlightdeckProbes', 'string', [], [])).frame >= target,
-        start + count, { timeout: 60000, polling: 'raf' });
-    };
+    await waitFirstFrame(page);
+    firstFrameMs = await page.evaluate(() => window.flightdeckFirstFrameMs);
     await page.waitForFunction((target) => JSON.parse(Module.ccall('FlightdeckProbes', 'string', [], [])).frame >= target,
       kSettledFrame, { timeout: 60000, polling: 'raf' });
 
     const probesBefore = await probes();
     const beforePath = path.join(out, 'browser-before.png');
     await page.screenshot({ path: beforePath });
-    const scale = 1 / 2;  // probes count canvas pixels, the page's touches count CSS pixels
-
     // A pinch: two fingers down, then spreading apart, a frame between each step.
     const cdp = await context.newCDPSession(page);
-    const fingers = (spread) => [
-      { x: 195 - spread, y: 220, id: 1 }, { x: 195 + spread, y: 220, id: 2 }];
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: fingers(40) });
-    await frames(2);
-    for (let spread = 45; spread <= 60; spread += 5) {
-      await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: fingers(spread) });
-      await frames(2);
-    }
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-    await frames(2);
+    await pinch(cdp, frames, [195, 220], 40, 60);
 
     // A tap on the button, through the page's touch events.
-    await page.touchscreen.tap(probesBefore.button[0] * scale, probesBefore.button[1] * scale);
+    await page.touchscreen.tap(probesBefore.button[0] * kTouchScale, probesBefore.button[1] * kTouchScale);
     await page.waitForFunction(() => JSON.parse(Module.ccall('FlightdeckProbes', 'string', [], [])).clicks > 0,
       null, { timeout: 60000, polling: 'raf' });
     await frames(20);
@@ -84,10 +91,10 @@ async function main() {
       scrollX: window.scrollX, scrollY: window.scrollY,
       canvas: document.getElementById('canvas').getBoundingClientRect().toJSON(),
     }));
-    const results = checkScene({
+    results.push(...checkScene({
       before: readPng(beforePath), after: readPng(afterPath), probesBefore, probesAfter,
       scale: 1, zoomed: 'a two-finger pinch',
-    });
+    }));
     results.push({ name: 'the tap started the sound', ok: audio.length > 0 && audio.every((state) => state === 'running'),
       detail: audio.join(', ') || 'no audio context' });
     results.push({ name: 'the loading bar went away', ok: page_.loadingGone });
@@ -102,13 +109,113 @@ async function main() {
     await page.evaluate(() => Module.ccall('FlightdeckRemember', null, ['number'], [4242]));
     await page.waitForFunction(() => Module.flightdeckSyncing === false, null, { timeout: 30000 });
     await page.reload();
-    await page.waitForFunction(() => window.flightdeckFirstFrameMs !== undefined, null, { timeout: 60000 });
+    await waitFirstFrame(page);
     const reloaded = await probes();
     results.push({ name: 'the save came back after a reload', ok: reloaded.remembered === 4242,
       detail: String(reloaded.remembered) });
+  } finally {
+    await context.close();
+  }
+  return { results, firstFrameMs };
+}
 
-    failed = report('browser', results);
-    console.log('  first frame ' + Math.round(firstFrameMs) + ' ms after navigation');
+// A fresh game: the first view and a tap on the first strip's plate; then the page's scripted
+// player buys on from there.
+async function firstMinutesTest(browser, url, out) {
+  const results = [];
+  const context = await browser.newContext(kPhone);
+  try {
+    const page = await openPage(context);
+    const { probes, frames } = prober(page);
+    await page.goto(url);
+    await waitFirstFrame(page);
+    await frames(60);
+    const probesBefore = await probes();
+    const shot = path.join(out, 'browser-deck-start.png');
+    await page.screenshot({ path: shot });
+    const plate = probesBefore.plates.find((p) => p.line === 'strip 0');
+    if (plate) await page.touchscreen.tap(plate.button[0] * kTouchScale, plate.button[1] * kTouchScale);
+    await frames(30);
+    const probesAfter = await probes();
+    await page.screenshot({ path: path.join(out, 'browser-deck-bought.png') });
+    results.push(...checkFirstView({ before: readPng(shot), probesBefore, probesAfter, scale: 1 }));
+
+    await page.goto(url + '?autoplay');
+    await waitFirstFrame(page);
+    let bought = true;
+    await page.waitForFunction(() => JSON.parse(Module.ccall('FlightdeckProbes', 'string', [], [])).flyways[0] === 'Unlock',
+      null, { timeout: 30000, polling: 500 }).catch(() => { bought = false; });
+    results.push({ name: 'the page\'s scripted player bought the first flyway', ok: bought });
+    results.push({ name: 'no errors on the game\'s page', ok: page.errors.length === 0,
+      detail: page.errors.join(' | ') || undefined });
+  } finally {
+    await context.close();
+  }
+  return results;
+}
+
+// A busy deck from the scripted player's save, then a drag and a pinch on it.
+async function busyDeckTest(browser, url, out, savePath) {
+  const results = [];
+  const context = await browser.newContext(kPhone);
+  try {
+    await context.addInitScript((text) => { window.flightdeckSeedSaves = { 'prefs.sav': text }; },
+      fs.readFileSync(savePath, 'utf8'));
+    const page = await openPage(context);
+    const { probes, frames } = prober(page);
+    await page.goto(url);
+    await waitFirstFrame(page);
+    let busy = true;
+    await page.waitForFunction(() => Module.ccall('FlightdeckBusy', 'number', [], []) === 1,
+      null, { timeout: 90000, polling: 'raf' }).catch(() => { busy = false; });
+    results.push({ name: 'the deck got busy', ok: busy });
+    await page.evaluate(() => Module.ccall('FlightdeckHold', null, [], []));
+    await frames(20);
+    const probesBefore = await probes();
+    const shot = path.join(out, 'browser-deck.png');
+    await page.screenshot({ path: shot });
+    results.push(...checkBusyDeck({ image: readPng(shot), probes: probesBefore, scale: 1 }));
+
+    const cdp = await context.newCDPSession(page);
+    await drag(cdp, frames, [100, 250], [300, 150]);
+    await pinch(cdp, frames, [195, 300], 40, 70);
+    await frames(40);
+    const probesAfter = await probes();
+    await page.screenshot({ path: path.join(out, 'browser-deck-moved.png') });
+    fs.writeFileSync(path.join(out, 'browser-deck.before.json'), JSON.stringify(probesBefore));
+    fs.writeFileSync(path.join(out, 'browser-deck.after.json'), JSON.stringify(probesAfter));
+    results.push(...checkMoved({ probesBefore, probesAfter, moved: 'a drag and a pinch' }));
+
+    // Fingers that go on past the edges: the camera stops at its limits.
+    for (let i = 0; i < 3; ++i) await pinch(cdp, frames, [195, 420], 160, 20);
+    for (let i = 0; i < 6; ++i) await drag(cdp, frames, [40, 780], [350, 60]);
+    await frames(40);
+    const pushed = await probes();
+    await page.screenshot({ path: path.join(out, 'browser-deck-pushed.png') });
+    fs.writeFileSync(path.join(out, 'browser-deck.pushed.json'), JSON.stringify(pushed));
+    results.push(...checkPushed({ probesBefore: probesAfter, probesAfter: pushed }));
+    results.push({ name: 'no errors on the busy deck\'s page', ok: page.errors.length === 0,
+      detail: page.errors.join(' | ') || undefined });
+  } finally {
+    await context.close();
+  }
+  return results;
+}
+
+async function main() {
+  const [url, out, savePath] = process.argv.slice(2);
+  const browser = await launchBrowser();
+  let failed = 0;
+  try {
+    const started = Date.now();
+    const seconds = () => ((Date.now() - started) / 1000).toFixed(1) + ' s';
+    const engine = await engineTest(browser, url, out);
+    failed += report('browser', engine.results);
+    console.log('  first frame ' + Math.round(engine.firstFrameMs) + ' ms after navigation; ' + seconds());
+    failed += report('browser deck', await firstMinutesTest(browser, url, out));
+    console.log('  the first minutes done at ' + seconds());
+    failed += report('browser deck', await busyDeckTest(browser, url, out, savePath));
+    console.log('  the busy deck done at ' + seconds());
   } finally {
     await browser.close();
   }

@@ -142,7 +142,7 @@ function report(label, results) {
   return failed;
 }
 
-module.exports = { readPng, checkScene, report };
+module.exports = { readPng, hex, sample, near, luminance, checkScene, report };
 
 // node shots.js LABEL BEFORE.png AFTER.png PROBES.before.json PROBES.after.json [ZOOMED-BY]
 if (require.main === module) {

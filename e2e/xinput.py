@@ -3,6 +3,8 @@
 
     xinput.py TITLE wheel-up N X Y   turns the mouse wheel N notches away from the user at X, Y
     xinput.py TITLE click X Y        presses and releases the left button at X, Y
+    xinput.py TITLE drag X1 Y1 X2 Y2 presses at X1, Y1, moves to X2, Y2 over half a second and
+                                     lets go there
 
 X and Y are pixels inside the window titled TITLE. The events go through the X server, so the
 game sees them exactly as it sees a person's.
@@ -10,6 +12,7 @@ game sees them exactly as it sees a person's.
 import ctypes
 import ctypes.util
 import sys
+import time
 
 x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
 xtst = ctypes.CDLL(ctypes.util.find_library("Xtst") or "libXtst.so.6")
@@ -78,6 +81,20 @@ def main(argv):
     if action == "click" and len(argv) == 5:
         move(int(float(argv[3])), int(float(argv[4])))
         xtst.XTestFakeButtonEvent(display, 1, 1, 0)
+        xtst.XTestFakeButtonEvent(display, 1, 0, 0)
+    elif action == "drag" and len(argv) == 7:
+        x1, y1, x2, y2 = (float(v) for v in argv[3:7])
+        steps = 15
+        move(int(x1), int(y1))
+        x11.XSync(display, 0)
+        xtst.XTestFakeButtonEvent(display, 1, 1, 0)
+        x11.XSync(display, 0)
+        time.sleep(0.1)
+        for i in range(1, steps + 1):
+            move(int(x1 + (x2 - x1) * i / steps), int(y1 + (y2 - y1) * i / steps))
+            x11.XSync(display, 0)
+            time.sleep(0.035)
+        time.sleep(0.1)
         xtst.XTestFakeButtonEvent(display, 1, 0, 0)
     elif action == "wheel-up" and len(argv) == 6:
         move(int(float(argv[4])), int(float(argv[5])))

@@ -1,7 +1,8 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Turns the CSV of a flightdeck-sim run into PNG charts: income and balances on a log scale with
 the world unlocks, prestige steps, breaks and resets marked, and the strips' levels."""
 import csv
+import math
 import sys
 
 import matplotlib
@@ -12,21 +13,24 @@ import matplotlib.pyplot as plt  # noqa: E402
 
 def read(path):
     with open(path, newline="") as f:
-        return list(csv.DictReader(f))
+        return [row for row in csv.DictReader(f) if row.get("event") is not None]
 
 
-def positive(values):
-    return [v if v > 0 else float("nan") for v in values]
+def log10(values):
+    # Amounts reach 1e300: their logarithms are drawn, as matplotlib's log axis overflows there.
+    return [math.log10(v) if v > 0 else float("nan") for v in values]
 
 
 def mark_events(ax, rows, hours):
+    # Dense prestige steps would hide the chart: they are marked while there are few.
+    steps = sum(row["event"].count("prestige") for row in rows)
     for row, h in zip(rows, hours):
         for event in filter(None, row["event"].split(";")):
             if "unlocked" in event:
                 ax.axvline(h, color="tab:green", alpha=0.5, lw=0.8)
                 ax.text(h, 1.0, event.split()[1], transform=ax.get_xaxis_transform(),
                         fontsize=6, color="tab:green", va="bottom", ha="center")
-            elif event == "prestige":
+            elif event == "prestige" and steps <= 150:
                 ax.axvline(h, color="tab:purple", alpha=0.25, lw=0.5, ls=":")
             elif event == "reset":
                 ax.axvline(h, color="tab:red", lw=1.2)
@@ -45,12 +49,11 @@ def main():
 
     fig, (top, bottom) = plt.subplots(2, 1, figsize=(11, 8), sharex=True,
                                       gridspec_kw={"height_ratios": [3, 2]})
-    top.plot(x, positive([float(r["income_per_s"]) for r in rows]), label="income per second",
+    top.plot(x, log10([float(r["income_per_s"]) for r in rows]), label="income per second",
              lw=0.8)
-    top.plot(x, positive([float(r["gold"]) for r in rows]), label="gold", lw=0.8)
-    top.plot(x, positive([float(r["diamonds"]) for r in rows]), label="diamonds", lw=0.8)
-    top.set_yscale("log")
-    top.set_ylabel("amount (log)")
+    top.plot(x, log10([float(r["gold"]) for r in rows]), label="gold", lw=0.8)
+    top.plot(x, log10([float(r["diamonds"]) for r in rows]), label="diamonds", lw=0.8)
+    top.set_ylabel("log10 of the amount")
     top.legend(loc="upper left", fontsize=8)
     top.set_title(title)
     mark_events(top, rows, x)

@@ -6,6 +6,8 @@
 #include "../AssetsDir.h"
 #include "../CommandLine.h"
 #include "../DesktopRun.h"
+#include "../FrameFigures.h"
+#include "../ShotCheck.h"
 #include "Scenes.h"
 #include "TimedBackend.h"
 #include "engine/app/Engine.h"
@@ -15,31 +17,6 @@
 
 namespace {
 
-constexpr int kWarmUp = 30;
-
-// Frame figures after a short warm-up: CPU time per frame and what the renderer drew.
-struct Figures {
-    double cpuTotal = 0, backendTotal = 0;
-    int measured = 0;
-    engine::RenderStats last;
-
-    void Add(int frame, double cpu, double backend) {
-        if (frame <= kWarmUp) return;
-        cpuTotal += cpu;
-        backendTotal += backend;
-        ++measured;
-        if (engine::Renderer::Current()) last = engine::Renderer::Current()->LastFrame();
-    }
-    void Print(const std::string& scene, const char* backend) const {
-        if (measured == 0) return;
-        std::printf(
-            "scene %s, %s: %d meshes, %.3f ms CPU per frame (%.3f ms of it in the backend) over %d "
-            "frames; %d draw calls, %d instances drawn, %lld triangles\n",
-            scene.c_str(), backend, last.submitted, cpuTotal / measured, backendTotal / measured,
-            measured, last.drawCalls, last.instances, last.triangles);
-    }
-};
-
 // The same scene without a window: the engine's own share of a frame, with the null backend.
 int RunWithoutWindow(const std::string& name, const SceneOptions& options,
                      const CommandLine& line) {
@@ -47,7 +24,7 @@ int RunWithoutWindow(const std::string& name, const SceneOptions& options,
     config.assetsDir = line.assetsDir.empty() ? DefaultAssetsDir() : line.assetsDir;
     engine::Engine engine(config);
     BuildScene(name, options);
-    Figures figures;
+    FrameFigures figures;
     int frames = line.frames > 0 ? line.frames : 600;
     for (int frame = 1; frame <= frames; ++frame) {
         auto began = std::chrono::steady_clock::now();
@@ -62,50 +39,6 @@ int RunWithoutWindow(const std::string& name, const SceneOptions& options,
     figures.Print(name, "null backend");
     return 0;
 }
-
-// The engine test scene's screenshot run: a screenshot (and where things are) once the scene has
-// settled, then "ready for a tap" on the standard output; after the button was tapped and the
-// scene settled again, a second screenshot, and the run ends.
-struct TapCheck {
-    std::string before, after, probes;
-    bool failed = false;
-    int tappedAt = 0;
-    static constexpr int kSettled = 60, kAfterTap = 20, kWaitFrames = 60 * 120;
-
-    bool Active() const { return !before.empty(); }
-    void WriteProbes(const char* suffix) const {
-        if (probes.empty()) return;
-        std::string path = probes + suffix;
-        if (FILE* file = std::fopen(path.c_str(), "w")) {
-            std::fputs(EngineTestProbes().c_str(), file);
-            std::fclose(file);
-        }
-    }
-    // False ends the run.
-    bool AfterFrame(int frame) {
-        if (!Active()) return true;
-        if (frame == kSettled) {
-            failed = !SaveScreenshot(before);
-            WriteProbes(".before.json");
-            std::printf("ready for a tap\n");
-            std::fflush(stdout);
-            return !failed;
-        }
-        if (frame < kSettled) return true;
-        if (tappedAt == 0 && EngineTestClicks() > 0) tappedAt = frame;
-        if (tappedAt > 0 && frame >= tappedAt + kAfterTap) {
-            failed = !SaveScreenshot(after);
-            WriteProbes(".after.json");
-            return false;
-        }
-        if (frame > kSettled + kWaitFrames) {
-            std::fprintf(stderr, "flightdeck-scenes: no tap came\n");
-            failed = true;
-            return false;
-        }
-        return true;
-    }
-};
 
 // "x,y,z" (or fewer numbers) into `out`; false when a part is not a number or the count differs.
 bool ParseNumbers(const std::string& text, float* out, int count) {
@@ -136,7 +69,10 @@ int main(int argc, char** argv) {
     }
     std::string name = argv[1];
     SceneOptions options;
-    TapCheck tapCheck;
+    ShotCheck tapCheck;
+    tapCheck.program = "flightdeck-scenes";
+    tapCheck.probe = EngineTestProbes;
+    tapCheck.inputArrived = [] { return EngineTestClicks() > 0; };
     std::vector<char*> rest{argv[0]};
     for (int i = 2; i < argc; ++i) {
         std::string arg = argv[i];
@@ -146,12 +82,6 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "flightdeck-scenes: --count needs a whole number\n");
                 return 2;
             }
-        } else if (arg == "--shot-before" && hasValue) {
-            tapCheck.before = argv[++i];
-        } else if (arg == "--shot-after" && hasValue) {
-            tapCheck.after = argv[++i];
-        } else if (arg == "--probes" && hasValue) {
-            tapCheck.probes = argv[++i];
         } else if (arg == "--template" && hasValue) {
             options.prefab = argv[++i];
         } else if (arg == "--items") {
@@ -190,6 +120,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "flightdeck-scenes: %s\n", line.error.c_str());
         return 2;
     }
+    tapCheck.before = line.shotBefore;
+    tapCheck.after = line.shotAfter;
+    tapCheck.probes = line.probes;
     if (!SceneExists(name)) {
         std::fprintf(stderr, "flightdeck-scenes: no scene %s (scenes: %s)\n", name.c_str(),
                      SceneNames());
@@ -198,7 +131,7 @@ int main(int argc, char** argv) {
     if (line.headless) return RunWithoutWindow(name, options, line);
     if (line.saveDir.empty()) line.saveDir = "/tmp/flightdeck-scenes";
 
-    Figures figures;
+    FrameFigures figures;
     TimedBackend* timed = nullptr;
     DesktopScene scene;
     scene.start = [&] { BuildScene(name, options); };
@@ -213,5 +146,5 @@ int main(int argc, char** argv) {
     };
     int status = RunDesktop(line, kScenesSettings, scene);
     figures.Print(name, "OpenGL ES");
-    return tapCheck.failed ? 1 : status;
+    return tapCheck.Failed() ? 1 : status;
 }

@@ -225,7 +225,8 @@ class Run {
         lastDiamonds_ = diamonds;
     }
 
-    void Decide() {
+    // Returns whether the round bought or changed anything.
+    bool Decide() {
         Settle("play");
         int prestige = 0;
         Choices done = Choose(options_.strategy, options_.ads);
@@ -240,6 +241,7 @@ class Run {
         if (done.worldUnlocked > 0)
             recorder_.Event("world " + std::to_string(done.worldUnlocked) + " unlocked");
         if (done.worldChange) transition_ = true;
+        return done.purchases > 0 || done.prestigeSteps > 0 || done.worldChange;
     }
 
     void PlayFull(double until) {
@@ -283,7 +285,8 @@ class Run {
             double step = kLongestStep;
             double need = NextCost(options_.strategy) - CurrencyMgr::Instance().Gold();
             if (income > 0 && need > 0) step = std::clamp(need / income, 1.0, kLongestStep);
-            if (income > 0 && need <= 0) step = 1;
+            // Something affordable that the last round did not buy stays unbought: no haste.
+            if (income > 0 && need <= 0 && !stalled_) step = 1;
             step = std::min(step, until - now_);
             Frame(step);
             now_ += step;
@@ -295,7 +298,7 @@ class Run {
             CurrencyMgr::Instance().AddCoin(earned);
             recorder_.Earned(earned);
             lastGold_ = CurrencyMgr::Instance().Gold();
-            Decide();
+            stalled_ = !Decide();
             recorder_.At(now_);
         }
     }
@@ -328,6 +331,7 @@ class Run {
     double now_ = 0;
     double lastGold_ = 0, lastDiamonds_ = 0;
     bool transition_ = false;
+    bool stalled_ = false;
     int transitionSteps_ = 0;
 };
 

@@ -43,16 +43,18 @@ std::vector<Purchase> Purchases(StrategyKind kind) {
     for (const auto& flyway : world->runwayInfo.InfoList())
         if (flyway->State() == UnlockState::WaitUnlock && (all || flyway->curIndex == 0))
             AddLineUnlock(out, *flyway);
-    if (all) {
+    if (all)
         for (const auto& ship : world->frigateInfo.InfoList())
             if (ship->State() == UnlockState::WaitUnlock) AddLineUnlock(out, *ship);
-        for (UsingType type : {UsingType::Runway, UsingType::Worker})
-            for (UpgradeLineInfo* line : UpgradeLineMgr::Instance().GetListByUsingType(type))
-                if (line->CheckUnlock() && !line->CheckLevelMax())
-                    out.push_back({line->GetCost(), [line] { line->Upgrade(); },
-                                   line->refUpgrade.UpgradeLineType == UpgradeLineType::Hire &&
-                                       line->GetValue() < 1});
-    }
+    for (UsingType type : {UsingType::Runway, UsingType::Worker})
+        for (UpgradeLineInfo* line : UpgradeLineMgr::Instance().GetListByUsingType(type)) {
+            if (!line->CheckUnlock() || line->CheckLevelMax()) continue;
+            bool firstHire =
+                line->refUpgrade.UpgradeLineType == UpgradeLineType::Hire && line->GetValue() < 1;
+            // Without upgrade lines a deck still needs its first worker.
+            if (all || firstHire)
+                out.push_back({line->GetCost(), [line] { line->Upgrade(); }, firstHire});
+        }
     WorldInfo* next = worlds.GetWorldInfoFromID(worlds.GetUnlockMaxWorld() + 1);
     if (next && !next->IsUnlocked())
         out.push_back({next->GetUnlockCost(), [next] { next->Unlock(); }});

@@ -10,8 +10,8 @@ enum class StrategyKind {
     // The scripted player's choices: collect, go to the highest world, prestige, then the cheapest
     // purchase of all, again and again while gold covers one.
     Greedy,
-    // Landing strips, their levels and the worlds only (with the first flyway): no escort ships,
-    // further flyways or upgrade lines.
+    // Landing strips, their levels and the worlds only (with the first flyway and the first
+    // worker): no escort ships, further flyways or upgrade lines.
     StripsOnly,
     // Only what is free (the first strip and flyway): the deck of a fresh game, left to run.
     Idle,

@@ -1,13 +1,20 @@
 // Page-side helpers of the browser build, linked into flightdeck.js.
 mergeInto(LibraryManager.library, {
   // Mounts the browser's storage (IndexedDB) at `dir`, reads what was saved there, then starts
-  // the game. A storage that cannot be read starts the game with an empty save.
+  // the game. A storage that cannot be read starts the game with an empty save. A page may hand
+  // over save files to start from (Module.seedSaves, file name to text, as the desktop game
+  // writes them): each is put in place where the storage has no such file yet.
   flightdeck_mount_saves: function (dir) {
     var path = UTF8ToString(dir);
     try { FS.mkdir(path); } catch (e) {}
     FS.mount(IDBFS, {}, path);
     FS.syncfs(true, function (error) {
       if (error) console.warn('Saved games could not be read: ' + error);
+      var seeds = Module.seedSaves || {};
+      Object.keys(seeds).forEach(function (name) {
+        var file = path + '/' + name;
+        if (!FS.analyzePath(file).exists) FS.writeFile(file, seeds[name]);
+      });
       Module['_FlightdeckStart']();
     });
   },

@@ -8,6 +8,7 @@
 #include "battle/MapMgr.h"
 #include "battle/MapViewMgr.h"
 #include "battle/SkillMgr.h"
+#include "boot/ResetWorldMgr.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/NumMgr.h"
 #include "economy/UpgradeLineMgr.h"
@@ -20,12 +21,18 @@
 #include "rewards/GuideMgr.h"
 #include "rewards/MissionMgr.h"
 #include "rewards/OfflineMgr.h"
+#include "rewards/ShopMgr.h"
+#include "rewards/SpinMgr.h"
 #include "rewards/TimeMgr.h"
+#include "rewards/TipMgr.h"
+#include "rewards/TutorialMgr.h"
 #include "scene/CameraMgr.h"
 #include "scene/PlaneMgr.h"
 #include "scene/PlayerMgr.h"
 #include "scene/WorkerMgr.h"
 #include "scene/WorldViewMgr.h"
+#include "services/NoticeMgr.h"
+#include "services/RateMgr.h"
 #include "shell/ObjectPool.h"
 #include "ui/DescMgr.h"
 #include "ui/LanguageMgr.h"
@@ -36,27 +43,27 @@
 // handlers there: this order is also the order in which handlers hear each message.
 const std::vector<ManagerStep>& ManagerInitOrder() {
     static const std::vector<ManagerStep> order = {
-        {"NoticeMgr", nullptr},
+        {"NoticeMgr", [] { NoticeMgr::Instance().Init(); }},
         {"SettingsMgr", [] { SettingsMgr::Instance().Init(); }},
         {"SoundMgr", [] { SoundMgr::Instance().PlayMusic("BGM_idle"); }},
         {"ObjectPool", [] { ObjectPool::Instance().Init(); }},
         {"LanguageMgr", [] { LanguageMgr::Instance().Init(); }},
         {"BattleMgr", [] { BattleMgr::Instance().Init(); }},
         {"TimeMgr", [] { TimeMgr::Instance().Init(); }},
-        {"RateMgr", nullptr},
+        {"RateMgr", [] { RateMgr::Instance().Init(); }},
         {"GuideMgr", [] { GuideMgr::Instance().Init(); }},
         {"DescMgr", [] { DescMgr::Instance().Init(); }},
-        {"ShopMgr", nullptr},
+        {"ShopMgr", [] { ShopMgr::Instance().Init(); }},
         {"BoostMgr", [] { BoostMgr::Instance().Init(); }},
         {"OfflineMgr", [] { OfflineMgr::Instance().Init(); }},
         {"PlaneMgr", [] { PlaneMgr::Instance().Init(); }},
-        {"TutorialMgr", nullptr},
-        {"TipMgr", nullptr},
+        {"TutorialMgr", [] { TutorialMgr::Instance().Init(); }},
+        {"TipMgr", [] { TipMgr::Instance().Init(); }},
         {"MissionMgr", [] { MissionMgr::Instance().Init(); }},
         {"CEOMgr", [] { CEOMgr::Instance().Init(); }},
-        {"SpinMgr", nullptr},
+        {"SpinMgr", [] { SpinMgr::Instance().Init(); }},
         {"NumMgr", [] { NumMgr::Instance().Init(); }},
-        {"ResetWorldMgr", nullptr},
+        {"ResetWorldMgr", [] { ResetWorldMgr::Instance().Init(); }},
         {"WorldMgr", [] { WorldMgr::Instance().Init(); }},
         {"AchievementMgr", [] { AchievementMgr::Instance().Init(); }},
         {"UpgradeLineMgr", [] { UpgradeLineMgr::Instance().Init(); }},
@@ -84,7 +91,7 @@ const std::vector<ManagerStep>& ManagerFrameOrder() {
         {"WorldMgr", [] { WorldMgr::Instance().Update(); }},
         {"PlayerMgr", [] { PlayerMgr::Instance().Update(); }},
         {"CameraMgr", [] { CameraMgr::Instance().Update(); }},
-        {"TipMgr", nullptr},
+        {"TipMgr", [] { TipMgr::Instance().Update(); }},
         {"MapMgr", [] { MapMgr::Instance().Update(); }},
         {"FightMgr", [] { FightMgr::Instance().Update(); }},
         {"FightViewMgr", [] { FightViewMgr::Instance().Update(); }},

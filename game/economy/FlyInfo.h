@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "economy/GuideSteps.h"
 #include "economy/LineInfo.h"
 
 // A take-off flyway: a served plane waits on it through a launch countdown that gets shorter
@@ -10,7 +11,7 @@ class FlyInfo : public LineInfo {
     // The third flyway skips this price position and prices like the next one.
     static constexpr int SKIPPED_PRICE_INDEX = 2;
     // During the guide a flyway is bought only at this step.
-    static constexpr int FLYWAY_GUIDE_STEP = 2;
+    static constexpr int FLYWAY_GUIDE_STEP = GuideStep::BuyFlyway;
     // Countdown and launch animation while the speed boost runs.
     static constexpr float SPEED_BOOST_MUL = 2.0f;
     static constexpr float COUNT_MUL_PER_LEVEL = 0.1f;

@@ -2,6 +2,7 @@
 #include <array>
 #include <functional>
 
+#include "economy/GuideSteps.h"
 #include "economy/LineInfo.h"
 
 // A landing strip: the producing line of a world. While unlocked it makes planes arrive, one
@@ -18,7 +19,7 @@ class LandStripInfo : public LineInfo {
     // Plane models are 0 to MODEL_COUNT - 1.
     static constexpr int MODEL_COUNT = 25;
     // The guide step that waits for the first strip.
-    static constexpr int STRIP_GUIDE_STEP = -1;
+    static constexpr int STRIP_GUIDE_STEP = GuideStep::BuyStrip;
     // The campaign opens with this strip.
     static constexpr int BATTLE_STRIP_INDEX = 1;
     // Strip 0 offers the plane change from this step (level 5) on.

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "economy/GuideSteps.h"
 #include "refdata/RefUpgradeLine.h"
 
 // One upgrade line of one world: the workers' number, speed and load, or the take-off speed of
@@ -12,7 +13,7 @@ class UpgradeLineInfo {
     // Worker speed and capacity prices grow tenfold faster above this level.
     static constexpr int COST_STEP_LEVEL = 10;
     // The guide step that waits for the first hire.
-    static constexpr int HIRE_GUIDE_STEP = 6;
+    static constexpr int HIRE_GUIDE_STEP = GuideStep::HireWorker;
     static constexpr const char* LEVEL = "LEVEL";
 
     UpgradeLineInfo(int worldIndex, const RefUpgradeLine& row);

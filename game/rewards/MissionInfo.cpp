@@ -1,5 +1,6 @@
 #include "rewards/MissionInfo.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "economy/CurrencyMgr.h"
@@ -42,7 +43,10 @@ MissionInfo::MissionInfo(int slot) : MissionIndex(slot) {
     }
     m_type = type;
     m_targetValue = target;
-    m_curValue = LocalSave::GetDoubleInRange(Key("MissionCur_"), "0", 0, target);
+    // Progress runs on past the target until the mission is collected: that is no damage.
+    m_curValue = std::min(
+        LocalSave::GetDoubleInRange(Key("MissionCur_"), "0", 0, std::numeric_limits<double>::max()),
+        target);
     m_reward = LocalSave::GetIntInRange(Key("MissionReward_"), 0, 0, 1 << 20);
 }
 

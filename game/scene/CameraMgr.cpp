@@ -10,6 +10,7 @@
 
 #include "battle/BattleMgr.h"
 #include "economy/EconomyRandom.h"
+#include "economy/GuideSteps.h"
 #include "economy/WorldMgr.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -49,9 +50,9 @@ constexpr float kBattleMaxYaw = -11.587f;
 constexpr int kDeckMaxWindows = 2;
 constexpr int kMapMaxWindows = 3;
 // Tutorial steps that move the camera.
-constexpr int kGuideLookSteps[] = {1, 3};
-constexpr int kGuideFollowStep = 8;
-constexpr int kGuideZoomBackStep = 9;
+constexpr int kGuideLookSteps[] = {GuideStep::LookAtFlyway, GuideStep::LookAtWorkers};
+constexpr int kGuideFollowStep = GuideStep::FollowPlane;
+constexpr int kGuideZoomBackStep = GuideStep::ZoomBack;
 constexpr float kGuideFollowSize = 40.0f;
 
 Node* Child(Node* node, int index) {
@@ -389,6 +390,10 @@ void CameraMgr::SetGuide(const Args& args) {
                     return RoutineWait::Done();
             }
         });
+    } else if (step == GuideStep::BuyStrip) {
+        // The first strip may lie beside the opening view, and drags are off while the guide
+        // runs: the camera brings the plate the hand points at into view.
+        LookAt(places.guidePoint);
     } else if (step == kGuideFollowStep) {
         Node* plane = Ask(places.firstPlane);
         if (!plane) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "economy/GuideSteps.h"
 #include "engine/physics/ColliderTaps.h"
 #include "engine/scene/Component.h"
 
@@ -7,7 +8,7 @@
 class ClickColliderProxy : public engine::Component, public engine::ColliderTapListener {
   public:
     // The guide step at which only the crew's area answers.
-    static constexpr int WORKER_GUIDE_STEP = 4;
+    static constexpr int WORKER_GUIDE_STEP = GuideStep::OpenWorkers;
 
     void OnColliderTap() override;
     // Whether the tap counts now.

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "economy/GuideSteps.h"
 #include "economy/ItemType.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
@@ -24,7 +25,7 @@ class PlaneProxy : public engine::Component, public PooledObject {
     // Queue slot k stands this much further along -Z than slot k - 1.
     static constexpr float QUEUE_SPACING = 13.0f;
     // The guide step whose departure ends the follow of the first plane.
-    static constexpr int FOLLOW_GUIDE_STEP = 8;
+    static constexpr int FOLLOW_GUIDE_STEP = GuideStep::FollowPlane;
     static constexpr int GUIDE_OIL_WANT = 2;
 
     float rotateTime = 0.3f;

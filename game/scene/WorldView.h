@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "economy/GuideSteps.h"
 #include "economy/ItemType.h"
 
 namespace engine {
@@ -24,11 +25,13 @@ class WorldInfo;
 class WorldView {
   public:
     // Guide steps the deck answers.
-    static constexpr int GUIDE_FLYWAY_STEP_1 = 1, GUIDE_FLYWAY_STEP_2 = 2;
-    static constexpr int GUIDE_WORKER_STEP_1 = 3, GUIDE_WORKER_STEP_2 = 4;
-    static constexpr int GUIDE_STRIP_STEP = -1;
-    static constexpr int GUIDE_FOLLOW_STEP = 8;
-    static constexpr int GUIDE_SIGNS_STEP = 10;
+    static constexpr int GUIDE_FLYWAY_STEP_1 = GuideStep::LookAtFlyway,
+                         GUIDE_FLYWAY_STEP_2 = GuideStep::BuyFlyway;
+    static constexpr int GUIDE_WORKER_STEP_1 = GuideStep::LookAtWorkers,
+                         GUIDE_WORKER_STEP_2 = GuideStep::OpenWorkers;
+    static constexpr int GUIDE_STRIP_STEP = GuideStep::BuyStrip;
+    static constexpr int GUIDE_FOLLOW_STEP = GuideStep::FollowPlane;
+    static constexpr int GUIDE_SIGNS_STEP = GuideStep::Done;
     static constexpr float BOAT_END_Z = -60.0f;
     static constexpr float BOAT_SECONDS = 3.0f;
 

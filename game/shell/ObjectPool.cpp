@@ -122,3 +122,10 @@ ObjectPool::Counts ObjectPool::CountsOf(const std::string& instanceName) const {
     auto it = counts_.find(instanceName);
     return it == counts_.end() ? Counts{} : it->second;
 }
+
+std::vector<std::string> ObjectPool::InstanceNames() const {
+    std::vector<std::string> names;
+    for (const auto& entry : counts_)
+        names.push_back(entry.first);
+    return names;
+}

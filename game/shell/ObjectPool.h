@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/resources/Template.h"
 #include "engine/scene/Node.h"
@@ -56,6 +57,8 @@ class ObjectPool : public Singleton<ObjectPool> {
         int peakInUse = 0;
     };
     Counts CountsOf(const std::string& instanceName) const;
+    // Every instance name handed out so far, in name order.
+    std::vector<std::string> InstanceNames() const;
 
   private:
     friend class PoolMember;

@@ -51,6 +51,10 @@ ENUM_NAMES(SkillType, {SkillType::Submarine, "Submarine"}, {SkillType::Bomb, "Bo
 ENUM_NAMES(TaskType, {TaskType::Nothing, "Nothing"}, {TaskType::SignInDay, "SignInDay"},
            {TaskType::GradeNum, "GradeNum"}, {TaskType::BestScore, "BestScore"},
            {TaskType::GameTimes, "GameTimes"}, {TaskType::ReliveTimes, "ReliveTimes"});
+ENUM_NAMES(TutorialType, {TutorialType::DragCtrl, "DragCtrl"},
+           {TutorialType::UnlockNest, "UnlockNest"}, {TutorialType::PickUpEgg, "PickUpEgg"},
+           {TutorialType::ToSale, "ToSale"}, {TutorialType::ToGYM, "ToGYM"},
+           {TutorialType::SpeedUp, "SpeedUp"});
 // Named in log lines.
 ENUM_NAMES(DarkType, {DarkType::ChangeWorld, "ChangeWorld"}, {DarkType::Map, "Map"},
            {DarkType::BackToMain, "BackToMain"}, {DarkType::Battle, "Battle"},

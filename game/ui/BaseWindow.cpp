@@ -56,7 +56,7 @@ void BaseWindow::AddClose() {
     emptyClose->SetAsFirstSibling();
     if (auto* button = emptyClose->GetComponent<engine::ui::Button>()) {
         button->onClick.RemoveAllListeners();
-        button->onClick.AddListener(this, &BaseWindow::CloseWindow);
+        button->onClick.AddListener(this, &BaseWindow::OnEmptyClick);
     }
 }
 

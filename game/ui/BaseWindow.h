@@ -49,6 +49,8 @@ class BaseWindow : public engine::Component {
     virtual void ClearMsg() {}
     // Not called by the framework.
     virtual void InitBtn() {}
+    // A tap outside the content of a `closeOnEmpty` window: closes it.
+    virtual void OnEmptyClick() { CloseWindow(); }
 
   public:
     // Asks the window manager to close this window.

@@ -2,6 +2,7 @@
 
 #include "economy/ADBoosts.h"
 #include "economy/BoostMul.h"
+#include "economy/GuideSteps.h"
 #include "economy/WorldMgr.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -18,7 +19,7 @@
 namespace {
 
 // The guide's steps that the deck window answers.
-constexpr int kGuideHandStep = 9;
+constexpr int kGuideHandStep = GuideStep::ZoomBack;
 
 engine::Node* NodeOf(engine::ui::Button* button) {
     return button ? &button->GetNode() : nullptr;

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
+#include "refdata/RefLanguage.h"
 #include "ui/Util.h"
 
 namespace {
@@ -23,12 +24,23 @@ void MsgTipWindow::SetTip(DescType type) {
 }
 
 void MsgTipWindow::SetTip(const std::string& tipDesc) {
+    Show(tipDesc, nullptr);
+}
+
+void MsgTipWindow::SetTipFormat(const std::string& format, const std::vector<std::string>& args) {
+    Show(format, &args);
+}
+
+void MsgTipWindow::Show(const std::string& key, const std::vector<std::string>* args) {
     if (IsEmpty()) return;
     closeConter = 0;
-    tipText_ = tipDesc;
-    engine::Log::Info("MsgTipWindow: " + tipDesc);
+    tipText_ = args ? RefLanguage::GetValueParam(key, *args) : key;
+    engine::Log::Info("MsgTipWindow: " + tipText_);
     WindowMgr::Instance().OpenWindow<MsgTipWindow>();
-    Util::SetText(txtDesc, tipDesc);
+    if (args)
+        Util::SetTextFormat(txtDesc, key, *args);
+    else
+        Util::SetText(txtDesc, key);
     // A message during the fold would vanish with it: the bar unfolds again instead.
     if (folding_) {
         fold_.Kill();

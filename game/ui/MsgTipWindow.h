@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/tween/Tween.h"
 #include "ui/BaseWindowWrapper.h"
@@ -18,7 +19,9 @@ class MsgTipWindow : public BaseWindowWrapper<MsgTipWindow> {
     void SetTip(DescType type);
     // `tipDesc` is a language key.
     void SetTip(const std::string& tipDesc);
-    // The key shown last.
+    // `format` is a language key whose "{0}", "{1}" ... are filled with `args`.
+    void SetTipFormat(const std::string& format, const std::vector<std::string>& args);
+    // The key shown last; for a formatted message, its text in the current language.
     const std::string& TipText() const { return tipText_; }
     bool IsFolding() const { return folding_; }
 
@@ -31,6 +34,7 @@ class MsgTipWindow : public BaseWindowWrapper<MsgTipWindow> {
     void Update() override;
 
   private:
+    void Show(const std::string& key, const std::vector<std::string>* args);
     void Unfold();
     void Fold();
 

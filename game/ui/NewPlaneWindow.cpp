@@ -59,6 +59,13 @@ void NewPlaneWindow::OnOKClick() {
     ADMgr::Instance().CheckShowInterAD();
 }
 
+void NewPlaneWindow::OnEmptyClick() {
+    if (GuideState::Get().IsGuide())
+        OnOKClick();
+    else
+        CloseWindow();
+}
+
 engine::Node* NewPlaneWindow::GetBtnPoint() const {
     return btnOK ? &btnOK->GetNode() : nullptr;
 }

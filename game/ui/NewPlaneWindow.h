@@ -1,4 +1,5 @@
 #pragma once
+#include "economy/GuideSteps.h"
 #include "shell/Args.h"
 #include "ui/BaseWindowWrapper.h"
 
@@ -13,7 +14,7 @@ class NewPlaneWindow : public BaseWindowWrapper<NewPlaneWindow> {
     // The plane's width on the window, in units.
     static constexpr float PLANE_WIDTH = 330.0f;
     // The tutorial step that waits for this window's OK.
-    static constexpr int GUIDE_OK_STEP = 0;
+    static constexpr int GUIDE_OK_STEP = GuideStep::NewPlaneOK;
 
     // [0] int: the strip's line index - 1, which is its plane model; heard while open.
     void SetNew(const Args& objs);
@@ -28,6 +29,8 @@ class NewPlaneWindow : public BaseWindowWrapper<NewPlaneWindow> {
     void OnClose() override;
     void InitMsg() override;
     void ClearMsg() override;
+    // During the guide a tap beside the window is its OK, so that the guide's step is left.
+    void OnEmptyClick() override;
 
   private:
     void OnOKClick();

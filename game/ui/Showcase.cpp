@@ -3,17 +3,24 @@
 #include "economy/CurrencyMgr.h"
 #include "economy/WorldMgr.h"
 #include "rewards/CEOMgr.h"
+#include "rewards/GuideMgr.h"
+#include "rewards/TipMgr.h"
 #include "shell/Send.h"
 #include "ui/BattleWindow.h"
 #include "ui/ChangePlaneWindow.h"
 #include "ui/FlyRewardWindow.h"
+#include "ui/GoldItemWindow.h"
 #include "ui/LanguageMgr.h"
 #include "ui/LanguageWindow.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/OfflineWindow.h"
 #include "ui/SaveCodeWindow.h"
 #include "ui/SettingWindow.h"
+#include "ui/ShopWindow.h"
+#include "ui/SpinWindow.h"
 #include "ui/SponsorCardWindow.h"
+#include "ui/TipGiftWindow.h"
+#include "ui/TipGuideWindow.h"
 #include "ui/TopDataWindow.h"
 #include "ui/WindowMgr.h"
 
@@ -31,11 +38,25 @@ void BuyFirstStrip() {
     WindowMgr::Instance().CloseWindow("NewPlaneWindow");
 }
 
+// The first tip of `group` whose kind passes `wanted`; nullptr when there is none.
+template <typename Info, typename Wanted>
+Info* FindTip(const TipGroup& group, Wanted wanted) {
+    for (const auto& info : group.InfoList())
+        if (auto* tip = static_cast<Info*>(info.get()); wanted(*tip)) return tip;
+    return nullptr;
+}
+
+TipGiftInfo* GiftTip(TipGiftType type) {
+    return FindTip<TipGiftInfo>(TipMgr::Instance().tipGift,
+                                [type](const TipGiftInfo& gift) { return gift.tipGift == type; });
+}
+
 }  // namespace
 
 void ShowForScreenshot(const std::string& name, int code) {
     if (code >= 0) LanguageMgr::Instance().SetCurLang(code);
     WindowMgr& windows = WindowMgr::Instance();
+    if (!name.empty() && name != "GuideWindow") GuideMgr::Instance().Finish();
     if (name == "LanguageWindow") {
         windows.OpenWindow<SettingWindow>();
         windows.OpenWindow<LanguageWindow>();
@@ -60,6 +81,12 @@ void ShowForScreenshot(const std::string& name, int code) {
         BattleWindow::Instance().EnableWindow(false);
         TopDataWindow::Instance().EnableWindow(false);
         ChangePlaneWindow::Instance().SetChangePlane(4, kEpicPlane);
+    } else if (name == "GuideWindow") {
+        // The guide's first step: the hand on the first landing strip's plate.
+        GuideMgr::Instance().SetIsGuide(true);
+        GuideMgr::Instance().SetGuideNum(GuideStep::BuyStrip);
+        windows.OpenWindow(name);
+        GuideMgr::Instance().CheckGuide();
     } else if (name == "NewPlaneWindow") {
         windows.OpenWindow(name);
         Send::SendMsg(SendType::SetNew, Args::Of(1));
@@ -75,6 +102,25 @@ void ShowForScreenshot(const std::string& name, int code) {
     } else if (name == "FlyReward") {
         BuyFirstStrip();
         Send::SendMsg(SendType::ShowFlyReward);
+    } else if (name == "SpinWindow" || name == "ShopWindow") {
+        BuyFirstStrip();
+        CurrencyMgr::Instance().SetDiamond(120);
+        windows.OpenWindow(name);
+    } else if (name == "TipGiftWindow") {
+        BuyFirstStrip();
+        TipGiftWindow::Instance().OpenWindow(GiftTip(TipGiftType::Cash));
+    } else if (name == "GoldItemWindow") {
+        BuyFirstStrip();
+        GoldItemWindow::Instance().OpenWindow(GiftTip(TipGiftType::GoldProduct),
+                                              WorldMgr::Instance().CurWorldID());
+    } else if (name == "TipGuideWindow") {
+        TipGuideWindow::Instance().OpenWindow(FindTip<TipGuideInfo>(
+            TipMgr::Instance().tipGuide,
+            [](const TipGuideInfo& guide) { return guide.tipGuide == TipGuideType::Spin; }));
+    } else if (name == "Tips") {
+        BuyFirstStrip();
+        if (TipGiftInfo* gift = GiftTip(TipGiftType::Cash)) gift->Use();
+        if (TipGiftInfo* chest = GiftTip(TipGiftType::GoldProduct)) chest->Use();
     } else if (name == "CEOWindow") {
         // Two cards hired, one of them levelled, and diamonds for more.
         CurrencyMgr::Instance().SetDiamond(60);

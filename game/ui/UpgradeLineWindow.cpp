@@ -160,6 +160,13 @@ void UpgradeLineWindow::OnCloseClick() {
     Slide(kHiddenY, [this] { CloseWindow(); });
 }
 
+void UpgradeLineWindow::OnEmptyClick() {
+    if (GuideState::Get().IsGuide())
+        OnCloseClick();
+    else
+        CloseWindow();
+}
+
 engine::Node* UpgradeLineWindow::GetFirstButtonPoint() const {
     return workerViewList.empty() ? nullptr : workerViewList.front()->GetButtonPoint();
 }

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "economy/GuideSteps.h"
 #include "economy/UpgradeLineLists.h"
 #include "refdata/UpgradeLineTypes.h"
 #include "shell/Args.h"
@@ -26,8 +27,8 @@ class UpgradeLineWindow : public BaseWindowWrapper<UpgradeLineWindow>, public Up
     static constexpr float kHiddenY = -700.0f;
     static constexpr float kSlideSeconds = 0.2f;
     // The tutorial steps: the sheet has come up (5), the close button may close it (7).
-    static constexpr int GUIDE_OPEN_STEP = 5;
-    static constexpr int GUIDE_CLOSE_STEP = 7;
+    static constexpr int GUIDE_OPEN_STEP = GuideStep::SheetSlide;
+    static constexpr int GUIDE_CLOSE_STEP = GuideStep::CloseSheet;
 
     // [0] UsingType: the panel to show; heard while the window is open.
     void SetUpgrade(const Args& objs);
@@ -54,6 +55,9 @@ class UpgradeLineWindow : public BaseWindowWrapper<UpgradeLineWindow>, public Up
     void OnOpen() override;
     void InitMsg() override;
     void ClearMsg() override;
+    // During the guide a tap beside the sheet is its close button, which closes only at the
+    // guide's close step.
+    void OnEmptyClick() override;
 
   private:
     void Refresh(const Args& args);

@@ -1,6 +1,7 @@
 #include "support/GameFixture.h"
 
 #include "boot/GameStart.h"
+#include "economy/GuideSteps.h"
 #include "shell/LocalSave.h"
 #include "shell/Singleton.h"
 
@@ -15,7 +16,13 @@ void EngineFixture::StopEngine() {
     Singletons::Reset();
 }
 
-GameFixture::GameFixture() {
+void EngineFixture::SaveGuideFinished() {
+    LocalSave::SetBool("IS_GUIDE", false);
+    LocalSave::SetInt("GUIDE_NUM", GuideStep::Done);
+}
+
+GameFixture::GameFixture(bool guideDone) {
+    if (guideDone) SaveGuideFinished();
     StartGame();
     RunFrames(1);
 }

@@ -8,12 +8,16 @@ class EngineFixture : public EngineOnlyFixture {
     EngineFixture();
     ~EngineFixture() override;
     void StopEngine() override;
+    // Saves the new players' guide as finished, as a game played past it has it: the one place
+    // where tests of play that do not walk through the guide skip it.
+    static void SaveGuideFinished();
 };
 
-// The whole game started and its first frame run.
+// The whole game started and its first frame run. The save starts with the new players' guide
+// finished, as the tests of play want it; `guideDone` false starts it as a first game does.
 class GameFixture : public EngineFixture {
   protected:
-    GameFixture();
+    explicit GameFixture(bool guideDone = true);
     // Quits the game (saving as it does), tears everything down and starts it again.
     void RestartGame();
 };

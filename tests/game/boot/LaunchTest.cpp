@@ -60,12 +60,12 @@ TEST_F(LaunchTest, TheFirstFrameStartsTheGameInBattleWithItsWindows) {
     EXPECT_EQ(states.preState, GameState::Loading);
     EXPECT_TRUE(launch->IsStarted());
     EXPECT_EQ(counter.startBattle, 1);
-    // The guide runs on a first start, once its steps exist.
-    std::vector<std::string> missing = {"LoadingWindow"};
-    if (GuideMgr::kGuideBuilt) missing.push_back("GuideWindow");
-    EXPECT_EQ(MissingWindows(log), missing);
+    // A first start runs the guide: its window opens before the windows of play.
+    EXPECT_TRUE(MissingWindows(log).empty());
     EXPECT_EQ(WindowMgr::Instance().OpenList(),
-              (std::vector<std::string>{"BattleWindow", "TopDataWindow"}));
+              (std::vector<std::string>{"GuideWindow", "BattleWindow", "TopDataWindow"}));
+    EXPECT_TRUE(GuideMgr::Instance().IsGuide());
+    EXPECT_EQ(GuideMgr::Instance().GuideNum(), GuideStep::BuyStrip);
     // The start-up object carries the routine runner and the sound player.
     EXPECT_NE(launch->GetNode().GetComponent<CoDelegator>(), nullptr);
     EXPECT_NE(launch->GetNode().GetComponent<SoundMgr>(), nullptr);
@@ -75,7 +75,7 @@ TEST_F(LaunchTest, WithoutTheGuideOnlyThePlayWindowsOpen) {
     GuideMgr::Instance().SetIsGuide(false);
     engine::LogCapture log;
     Start();
-    EXPECT_EQ(MissingWindows(log), std::vector<std::string>{"LoadingWindow"});
+    EXPECT_TRUE(MissingWindows(log).empty());
     EXPECT_EQ(WindowMgr::Instance().OpenList(),
               (std::vector<std::string>{"BattleWindow", "TopDataWindow"}));
 }

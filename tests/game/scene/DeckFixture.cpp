@@ -46,6 +46,7 @@ DeckFixture::DeckFixture() {
                   EmptyLayout("UpgradeLineWindow", "Normal"));
     assetsDir_ = deckAssets_.Path();
     RestartEngine();
+    SaveGuideFinished();
     // Every run draws the same wants.
     EconomyRandom::Seed(20250101);
     StartGame();

@@ -12,9 +12,9 @@ class LandStripView;
 class ShipView;
 class UpgradeLineInfo;
 
-// The whole game on a fresh save, headless, over the game's assets plus two window layouts with
-// nothing to tap (the message bar and the upgrade line window), started and its first frame run.
-// The economy's random draws start from a fixed seed.
+// The whole game on a fresh save with the guide finished, headless, over the game's assets plus two
+// window layouts with nothing to tap (the message bar and the upgrade line window), started and its
+// first frame run. The economy's random draws start from a fixed seed.
 class DeckFixture : public EngineFixture {
   protected:
     DeckFixture();

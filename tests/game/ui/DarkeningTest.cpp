@@ -76,10 +76,11 @@ const DarkCase kCases[] = {
      {SendType::SetMap},
      {},
      "BGM_idle"},
+    // The reset's deck rebuild ends the darkening as a world change.
     {DarkType::ResetWorld,
      {SendType::StopWorker, SendType::ResetWorld},
      BattleState::Game,
-     false,
+     true,
      DarkType::ChangeWorld,
      {},
      {},

@@ -16,6 +16,7 @@ class Text;
 // them after the start.
 class HudFixture : public PlayerFixture {
   protected:
+    explicit HudFixture(bool guideDone = true) : PlayerFixture(guideDone) {}
     TopDataWindow& TopBar();
     BattleWindow& Deck();
     // The text of the node at `path` below the window.

@@ -15,23 +15,28 @@
 #include "economy/CurrencyMgr.h"
 #include "economy/WorldMgr.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "rewards/CEOMgr.h"
 #include "rewards/MissionMgr.h"
+#include "scene/CameraMgr.h"
 #include "shell/LocalAssetMgr.h"
 #include "shell/Send.h"
 #include "shell/SendEnums.h"
 #include "ui/BattleWindow.h"
 #include "ui/ChangePlaneWindow.h"
 #include "ui/DescMgr.h"
+#include "ui/GuideWindow.h"
 #include "ui/LanguageMgr.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/TopDataWindow.h"
 #include "ui/UIRootTwoD.h"
 #include "ui/UpgradeLineWindow.h"
+#include "ui/Util.h"
 #include "ui/WorldWindow.h"
 
 namespace {
@@ -219,6 +224,26 @@ TEST_F(LayoutCheckTest, TheFilledPanelsFitEveryLanguageOnEveryPhone) {
     EXPECT_TRUE(faults.empty()) << Report(faults);
 }
 
+// The guide's bubble with the text of each step, in every language on every phone.
+TEST_F(LayoutCheckTest, TheGuidesBubbleFitsEveryStepsText) {
+    WindowMgr::Instance().OpenWindow<GuideWindow>();
+    Settle();
+    engine::Node& window = GuideWindow::Instance().GetNode();
+    engine::Node* bubble = window.Find("Root/Bubble");
+    ASSERT_NE(bubble, nullptr);
+    bubble->SetActive(true);
+    bubble->SetLocalScale(1.0f);
+    ShowAll(*bubble);
+    engine::Node* txt = bubble->Find("txt");
+    ASSERT_NE(txt, nullptr);
+    auto* text = txt->GetComponent<engine::ui::Text>();
+    std::vector<std::string> faults;
+    for (const std::string& key : GuideWindow::BubbleKeys())
+        for (const auto& fault : FaultsIn(window, [&] { Util::SetText(text, key); }))
+            faults.push_back("\"" + key + "\" " + fault);
+    EXPECT_TRUE(faults.empty()) << Report(faults);
+}
+
 // The HUD with every piece shown at once, the widest balances, timers, counts and boost.
 TEST_F(LayoutCheckTest, TheHudFitsWithEverythingShown) {
     LargeBoost boost;
@@ -231,6 +256,13 @@ TEST_F(LayoutCheckTest, TheHudFitsWithEverythingShown) {
     Send::SendMsg(SendType::TotalBoostMulChange);
     Send::SendMsg(SendType::RefreshADCounter, Args::Of(ADType::Speed, 5999.0f));
     Send::SendMsg(SendType::RefreshADCounter, Args::Of(ADType::DoubleGain, 5999.0f));
+    // The new-line button shows only while the camera looks away from the default view.
+    CameraMgr& cameras = CameraMgr::Instance();
+    ASSERT_NE(cameras.m_cameraMain, nullptr);
+    engine::Vec3 away = cameras.targetPos;
+    away.x = CameraMgr::LIMIT_POS_RIGHT;
+    cameras.m_cameraMain->GetNode().SetPosition(away);
+    cameras.targetPos = away;
     Settle(1.0f);
     std::vector<std::string> faults;
     for (engine::Node* window : {&TopDataWindow::Instance().GetNode(), &deck.GetNode()}) {

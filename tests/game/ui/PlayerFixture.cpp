@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "ui/BaseWindow.h"
 
-PlayerFixture::PlayerFixture() {
+PlayerFixture::PlayerFixture(bool guideDone) : GameFixture(guideDone) {
     Settle(0.1f);
     ClearSounds();
 }

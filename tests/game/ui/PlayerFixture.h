@@ -19,7 +19,7 @@ class BaseWindow;
 // input, and what the player then sees and hears.
 class PlayerFixture : public GameFixture {
   protected:
-    PlayerFixture();
+    explicit PlayerFixture(bool guideDone = true);
 
     // Frames for `seconds`: the windows finish opening, the interface is laid out.
     void Settle(float seconds = 0.4f);

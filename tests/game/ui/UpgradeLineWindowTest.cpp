@@ -196,12 +196,13 @@ TEST_F(UpgradeLineWindowTest, TheTutorialHoldsTheSheetOpenUntilItsStep) {
     Send::SendMsg(SendType::SetUpgrade, Args::Of(UsingType::Worker));
     Settle();
     EXPECT_EQ(guide.Count(SendType::NextGuide), 1);
+    EXPECT_EQ(GuideMgr::Instance().GuideNum(), UpgradeLineWindow::GUIDE_OPEN_STEP + 1);
 
-    GuideMgr::Instance().SetGuideNum(6);
     Tap(Window(), "Root/BG/btnClose");
     EXPECT_TRUE(IsOpen());
     GuideMgr::Instance().SetGuideNum(UpgradeLineWindow::GUIDE_CLOSE_STEP);
     Tap(Window(), "Root/BG/btnClose");
-    EXPECT_EQ(guide.Count(SendType::NextGuide), 2);
+    // The guide goes on past the close step (with no plane on the deck, past the follow too).
+    EXPECT_GT(GuideMgr::Instance().GuideNum(), UpgradeLineWindow::GUIDE_CLOSE_STEP);
     EXPECT_FALSE(IsOpen());
 }
