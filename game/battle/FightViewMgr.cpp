@@ -96,7 +96,7 @@ void FightViewMgr::Listen(bool listen) {
 void FightViewMgr::CreateBattle(const Args&) {
     ClearObjects();
     FightMgr& fight = FightMgr::Instance();
-    engine::Node* battle = ObjectPool::Instance().Get(std::string("Battle"), std::string("Battle"));
+    engine::Node* battle = ObjectPool::Instance().Get("Battle", "Battle");
     if (battle && fight.info.pointInfo) {
         view.SetScene(battle, WorldMgr::Instance().GetModelIndex(),
                       fight.info.pointInfo->refMap.Index);

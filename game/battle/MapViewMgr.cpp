@@ -11,6 +11,8 @@
 #include "scene/CameraMgr.h"
 #include "shell/ObjectPool.h"
 #include "shell/Send.h"
+#include "ui/GuideWindow.h"
+#include "ui/LevelInfoWindow.h"
 #include "ui/ListenMessages.h"
 
 void MapViewMgr::Init() {
@@ -21,6 +23,14 @@ void MapViewMgr::Init() {
     if (!places.mapPlayer) places.mapPlayer = [] { return MapViewMgr::Instance().GetPlayerRoot(); };
     if (!places.mapCameraPoint)
         places.mapCameraPoint = [] { return MapViewMgr::Instance().GetCameraPoint(); };
+    // The battle guide points at the first marker's attack button, then at the level window's
+    // battle button; the step between waits for the window to open.
+    if (!GuideWindow::battleTargets)
+        GuideWindow::battleTargets = [](int step) -> engine::Node* {
+            if (step == 0) return MapViewMgr::Instance().GetFirstLevelPoint();
+            if (step == 2) return LevelInfoWindow::Instance().GetBtnBattlePos();
+            return nullptr;
+        };
 }
 
 void MapViewMgr::Clear() {
@@ -43,7 +53,7 @@ void MapViewMgr::Listen(bool listen) {
 void MapViewMgr::SetMap(const Args&) {
     MapInfo* info = MapMgr::Instance().GetCurInfo();
     if (!view && info) {
-        engine::Node* chart = ObjectPool::Instance().Get(std::string("Map"), std::string("Map"));
+        engine::Node* chart = ObjectPool::Instance().Get("Map", "Map");
         if (chart) {
             view = std::make_unique<MapView>();
             WorldMgr& world = WorldMgr::Instance();

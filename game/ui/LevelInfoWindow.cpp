@@ -207,7 +207,7 @@ void LevelInfoWindow::Buttons(bool listen) {
                    {btnAD, &LevelInfoWindow::OnAD},
                    {btnCloseAll, &LevelInfoWindow::OnCloseAll},
                    {btnClaim, &LevelInfoWindow::OnClaim},
-                   {btnClose, &LevelInfoWindow::OnClose}});
+                   {btnClose, &LevelInfoWindow::OnCloseClick}});
 }
 
 bool LevelInfoWindow::Darking() {
@@ -259,7 +259,7 @@ void LevelInfoWindow::OnClaim() {
     Send::SendMsg(SendType::EnableDark, Args::Of(DarkType::BackToMap, true));
 }
 
-void LevelInfoWindow::OnClose() {
+void LevelInfoWindow::OnCloseClick() {
     if (Darking() || !isFinish) return;
     Util::PlayClick();
     isFinish = false;

@@ -37,7 +37,8 @@ class LevelInfoWindow : public BaseWindowWrapper<LevelInfoWindow> {
     void OnAD();
     void OnCloseAll();
     void OnClaim();
-    void OnClose();
+    // The lost battle's button back to the map (not BaseWindow::OnClose, the end of a closing).
+    void OnCloseClick();
 
   protected:
     void InitCtrl() override;

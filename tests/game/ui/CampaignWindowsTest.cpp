@@ -13,9 +13,14 @@
 #include "economy/EconomyRandom.h"
 #include "economy/LandStripInfo.h"
 #include "economy/WorldMgr.h"
+#include "engine/core/Screen.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 #include "rewards/GuideMgr.h"
 #include "ui/BattleWindow.h"
+#include "ui/GuideWindow.h"
 #include "ui/LevelInfoWindow.h"
 #include "ui/MapWindow.h"
 #include "ui/TopDataWindow.h"
@@ -52,23 +57,48 @@ class CampaignWindowsTest : public HudFixture {
         EXPECT_TRUE(Open("MapWindow"));
         EXPECT_FALSE(Darking());
     }
-    // The next level's attack button on the chart, then the level window's battle button.
-    void Attack(std::uint32_t seed) {
+    // The attack button of the next level's marker on the chart.
+    engine::Node* NextMarkerButton() {
         PointInfo* next = MapMgr::Instance().GetNextBattleInfo();
-        ASSERT_NE(next, nullptr);
+        if (!next) return nullptr;
         const auto& views = MapViewMgr::Instance().levelView.viewList;
-        ASSERT_GE(static_cast<int>(views.size()), next->level);
+        if (static_cast<int>(views.size()) < next->level) return nullptr;
         PointView& marker = *views[next->level - 1];
-        ASSERT_NE(marker.btn, nullptr);
-        ASSERT_TRUE(marker.btn->GetNode().ActiveInHierarchy()) << "the next level's button";
-        TapOn(&marker.btn->GetNode());
+        return marker.btn ? &marker.btn->GetNode() : nullptr;
+    }
+    void TapMarker() {
+        engine::Node* button = NextMarkerButton();
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->ActiveInHierarchy()) << "the next level's button";
+        TapOn(button);
         ASSERT_TRUE(Open("LevelInfoWindow"));
+    }
+    // The level window's battle button, into the battle.
+    void TapBattle(std::uint32_t seed) {
         EconomyRandom::Seed(seed);
         Tap(LevelInfoWindow::Instance(), "Detail/btnBattle");
         Through();
         ASSERT_EQ(BattleMgr::Instance().state, BattleState::Battle);
         EXPECT_FALSE(Open("MapWindow"));
         EXPECT_TRUE(FightViewMgr::Instance().HasBattle());
+    }
+    void Attack(std::uint32_t seed) {
+        TapMarker();
+        TapBattle(seed);
+    }
+    // The guide's hand points at `target`: its fingertip is on the target's place on the
+    // screen, `drop` canvas units below it.
+    void ExpectHandOn(engine::Node* target, float drop) {
+        GuideWindow& guide = GuideWindow::Instance();
+        ASSERT_TRUE(guide.HandShown());
+        EXPECT_EQ(guide.Target(), target);
+        auto* rect = target->GetComponent<engine::ui::RectTransform>();
+        engine::Vec2 pixels;
+        ASSERT_TRUE(rect && engine::ui::UISystem::Instance().CenterOnScreen(*rect, pixels));
+        engine::Vec2 want = pixels * (GuideWindow::kCanvasWidth / engine::Screen::Width());
+        want.y -= drop;
+        EXPECT_NEAR(guide.HandPoint().x, want.x, 2.0f);
+        EXPECT_NEAR(guide.HandPoint().y, want.y, 2.0f);
     }
     // Fights until the result shows; false when it does not within `seconds`.
     bool FightToResult(float seconds) {
@@ -85,6 +115,9 @@ class CampaignWindowsTest : public HudFixture {
         EXPECT_EQ(BattleMgr::Instance().state, BattleState::Map);
         EXPECT_TRUE(Open("MapWindow"));
         EXPECT_FALSE(Open("LevelInfoWindow"));
+        Settle();
+        EXPECT_FALSE(LevelInfoWindow::Instance().GetNode().ActiveSelf())
+            << "a closed window is put away, and takes no more taps";
         EXPECT_FALSE(FightViewMgr::Instance().HasBattle());
         EXPECT_FALSE(Darking());
     }
@@ -99,17 +132,33 @@ class CampaignWindowsTest : public HudFixture {
     }
 };
 
-TEST_F(CampaignWindowsTest, DISABLED_AWonBattlePaysItsLevelAndTheWayBackLeavesNothingBehind) {
+// The first arrival at the map starts the battle guide: its hand leads from the first marker to
+// the level window's battle button, and the first battle costs nothing.
+TEST_F(CampaignWindowsTest, TheGuidedFirstBattleIsWonPaysItsLevelAndTheWayBackLeavesNothingBehind) {
+    GuideMgr& guide = GuideMgr::Instance();
+    guide.SetIsBattleGuide(true);
+    guide.SetBattleGuideNum(0);
     Carrier(30);
     ToMap();
+    ASSERT_TRUE(Open("GuideWindow"));
+    Settle(GuideWindow::kMoveSeconds);
+    ExpectHandOn(NextMarkerButton(), GuideWindow::kMapHandDrop);
+    Tap(MapWindow::Instance(), "Bottom/btnBack");
+    EXPECT_EQ(BattleMgr::Instance().state, BattleState::Map) << "no way back during the guide";
+
     ClearSounds();
     double diamonds = CurrencyMgr::Instance().Diamond();
-    double cost = MapMgr::Instance().GetNextBattleInfo()->GetCost();
-    Attack(11);
+    TapMarker();
+    EXPECT_EQ(guide.BattleGuideNum(), 2) << "the level window has finished opening";
+    Settle(GuideWindow::kMoveSeconds);
+    ExpectHandOn(LevelInfoWindow::Instance().GetBtnBattlePos(), 0);
+    TapBattle(11);
     EXPECT_GE(Plays("click"), 2) << "the marker and the battle button answer";
-    EXPECT_DOUBLE_EQ(CurrencyMgr::Instance().Diamond(), diamonds - cost);
-    EXPECT_TRUE(IsShownAt(LevelInfoWindow::Instance(), "Frame/Header") ||
-                IsShownAt(LevelInfoWindow::Instance(), "Header"));
+    EXPECT_FALSE(guide.IsBattleGuide());
+    EXPECT_FALSE(Open("GuideWindow"));
+    EXPECT_DOUBLE_EQ(CurrencyMgr::Instance().Diamond(), diamonds) << "the guided battle is free";
+    EXPECT_TRUE(IsShownAt(LevelInfoWindow::Instance(), "Header")) << "the battle's header";
+
     ASSERT_TRUE(FightToResult(180));
     EXPECT_TRUE(FightMgr::Instance().info.isWin);
     EXPECT_TRUE(IsShownAt(LevelInfoWindow::Instance(), "Detail/WinBanner"));
@@ -129,9 +178,18 @@ TEST_F(CampaignWindowsTest, DISABLED_AWonBattlePaysItsLevelAndTheWayBackLeavesNo
     EXPECT_DOUBLE_EQ(MapMgr::Instance().GetTotalMoney(), 0);
     EXPECT_EQ(TextAt(MapWindow::Instance(), "Bottom/btnCollect/txtMoney"), "0");
     ToDeck();
+
+    // The next attack is paid.
+    ToMap();
+    EXPECT_FALSE(Open("GuideWindow"));
+    diamonds = CurrencyMgr::Instance().Diamond();
+    double cost = MapMgr::Instance().GetNextBattleInfo()->GetCost();
+    ASSERT_GT(cost, 0);
+    Attack(12);
+    EXPECT_DOUBLE_EQ(CurrencyMgr::Instance().Diamond(), diamonds - cost);
 }
 
-TEST_F(CampaignWindowsTest, DISABLED_ALostBattleLeavesItsLevelToFightAgain) {
+TEST_F(CampaignWindowsTest, ALostBattleLeavesItsLevelToFightAgain) {
     Carrier(1);
     for (int i = 0; i < 4; ++i)
         MapMgr::Instance().GetNextBattleInfo()->ClearLevel();
