@@ -19,6 +19,7 @@
 #include "economy/WorldMgr.h"
 #include "engine/core/Log.h"
 #include "rewards/GuideMgr.h"
+#include "shell/ObjectPool.h"
 #include "ui/LevelInfoWindow.h"
 #include "ui/MapWindow.h"
 #include "ui/TopDataWindow.h"
@@ -137,4 +138,10 @@ TEST_F(AutoPlayerCampaignTest, WinsTheFirstLevelAndCollectsThePotsThroughTheTaps
     EXPECT_GT(player.Purchases().size(), bought);
     EXPECT_FALSE(LevelInfoWindow::Instance().GetNode().ActiveSelf());
     EXPECT_FALSE(MapWindow::Instance().GetNode().ActiveSelf());
+    // The battle's effects played and went back to their pools.
+    for (const char* effect : {"fire(Clone)", "ExplosionFX_1(Clone)"}) {
+        ObjectPool::Counts counts = ObjectPool::Instance().CountsOf(effect);
+        EXPECT_GT(counts.created, 0) << effect;
+        EXPECT_EQ(counts.inUse, 0) << effect;
+    }
 }
