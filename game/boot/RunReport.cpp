@@ -210,7 +210,7 @@ json RunReport::Summary(const AutoPlayer* player) const {
                 {"errors", errors_.ToJson()},
                 {"warnings", warnings_.ToJson()},
                 {"missingLayouts", missingLayouts_}};
-    if (player) out["player"] = Player(*player);
     out["campaign"] = Campaign(player);
+    if (player) out["player"] = Player(*player);
     return out;
 }
