@@ -1,6 +1,6 @@
 // The scripted player in the campaign: when a trip to the map is worth it, and a whole trip
 // through the player's taps (fight button, marker, battle button, claim, collect, back) that wins
-// the first level and shows in the run report.
+// the first level and shows in the run report, and a lost battle left until the carrier grows.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -8,6 +8,7 @@
 
 #include "HudFixture.h"
 #include "battle/BattleMgr.h"
+#include "battle/FightMgr.h"
 #include "battle/MapMgr.h"
 #include "battle/PointInfo.h"
 #include "boot/AutoPlayer.h"
@@ -143,5 +144,36 @@ TEST_F(AutoPlayerCampaignTest, WinsTheFirstLevelAndCollectsThePotsThroughTheTaps
         ObjectPool::Counts counts = ObjectPool::Instance().CountsOf(effect);
         EXPECT_GT(counts.created, 0) << effect;
         EXPECT_EQ(counts.inUse, 0) << effect;
+    }
+}
+
+// A lost battle is left through its close button, and the same level is not attacked again
+// until the carrier's attack has grown.
+TEST_F(AutoPlayerCampaignTest, LeavesALostBattleAndWaitsForAStrongerCarrier) {
+    Carrier(2, 30);
+    CurrencyMgr::Instance().SetDiamond(100);
+    AutoPlayer& player = AutoPlayer::StartPlaying();
+    FightInfo& fight = FightMgr::Instance().info;
+    double attackLost = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            // The carrier goes down at the first hit.
+            if (fight.started && !fight.isFinish) fight.playerData.curHP = 1e-9;
+            if (fight.isFinish && attackLost == 0)
+                attackLost = WorldMgr::Instance().GetPlayerDamage();
+            return player.Campaign().lost == 1 && OnDeck();
+        },
+        240));
+    EXPECT_FALSE(fight.isWin);
+    EXPECT_EQ(player.Campaign().won, 0);
+    EXPECT_EQ(MapMgr::Instance().GetCurLevel(), 0);
+    // Diamonds for many attacks, but the carrier has to grow first.
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+        RunFrames(1);
+        if (BattleMgr::Instance().state != BattleState::Game) {
+            EXPECT_GE(WorldMgr::Instance().GetPlayerDamage(),
+                      attackLost * CampaignPlayer::kRetryGrowth);
+            break;
+        }
     }
 }
