@@ -13,6 +13,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "rewards/GuideMgr.h"
 #include "scene/DeckNodes.h"
@@ -51,12 +52,25 @@ void PointView::SetData(engine::Node* item, PointInfo* point, int modelIndex) {
                         {std::to_string(info->level)});
     Util::SetPlainText(Part<engine::ui::Text>(itemGO, "InfoRoot/bg/txtGain"),
                        ToolMgr::ACNum(info->gain));
+    PlaceLevelBeside(at.x);
     btn = Part<engine::ui::Button>(itemGO, "InfoRoot/Level/btn");
     if (btn) clickId_ = btn->onClick.AddListener([this] { OnUnlockClick(); });
     info->refreshTimeAction.Add(
         this, [this](float left, float fraction) { RefreshTime(left, fraction); });
     info->checkShowAction.Add(this, [this] { CheckShowAdd(); });
     Refresh();
+}
+
+// The number and the attack button stand beside the ring, on the side towards the middle of the
+// chart: below it they would sit under the route and the diamond ahead of the carrier.
+void PointView::PlaceLevelBeside(float chartX) {
+    engine::Node* level = itemGO->Find("InfoRoot/Level");
+    auto* rect = level ? level->GetComponent<engine::ui::RectTransform>() : nullptr;
+    if (!rect) return;
+    float scale = level->Parent()->LocalScale().x;
+    if (scale <= 0) return;
+    float side = chartX > 0 ? -1.0f : 1.0f;
+    rect->SetAnchoredPosition(engine::Vec2(side * kLevelBeside / scale, kLevelAbove / scale));
 }
 
 void PointView::BuildEnemies(int modelIndex) {

@@ -14,6 +14,9 @@ class Button;
 class PointView {
   public:
     static constexpr float roundDis = 915.8f;
+    // Where a level's number and attack button stand from the marker's panel, in chart units.
+    static constexpr float kLevelBeside = 24.0f;
+    static constexpr float kLevelAbove = 14.0f;
 
     engine::Node* itemGO = nullptr;
     PointInfo* info = nullptr;
@@ -28,6 +31,7 @@ class PointView {
     void Clear();
 
   private:
+    void PlaceLevelBeside(float chartX);
     void BuildEnemies(int modelIndex);
     void RefreshTime(float secondsLeft, float fraction);
     void CheckShowAdd();
