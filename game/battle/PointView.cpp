@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "rewards/GuideMgr.h"
 #include "scene/DeckNodes.h"
+#include "scene/ScreenSizeProxy.h"
 #include "shell/ObjectPool.h"
 #include "shell/Send.h"
 #include "ui/LevelInfoWindow.h"
@@ -52,6 +53,8 @@ void PointView::SetData(engine::Node* item, PointInfo* point, int modelIndex) {
                         {std::to_string(info->level)});
     Util::SetPlainText(Part<engine::ui::Text>(itemGO, "InfoRoot/bg/txtGain"),
                        ToolMgr::ACNum(info->gain));
+    if (engine::Node* panel = itemGO->Find("InfoRoot"))
+        panel->GetOrAddComponent<ScreenSizeProxy>()->unitsPerUnit = kPanelUnitsPerUnit;
     PlaceLevelBeside(at.x);
     btn = Part<engine::ui::Button>(itemGO, "InfoRoot/Level/btn");
     if (btn) clickId_ = btn->onClick.AddListener([this] { OnUnlockClick(); });
@@ -67,10 +70,8 @@ void PointView::PlaceLevelBeside(float chartX) {
     engine::Node* level = itemGO->Find("InfoRoot/Level");
     auto* rect = level ? level->GetComponent<engine::ui::RectTransform>() : nullptr;
     if (!rect) return;
-    float scale = level->Parent()->LocalScale().x;
-    if (scale <= 0) return;
     float side = chartX > 0 ? -1.0f : 1.0f;
-    rect->SetAnchoredPosition(engine::Vec2(side * kLevelBeside / scale, kLevelAbove / scale));
+    rect->SetAnchoredPosition(engine::Vec2(side * kLevelBeside, kLevelAbove));
 }
 
 void PointView::BuildEnemies(int modelIndex) {

@@ -14,9 +14,12 @@ class Button;
 class PointView {
   public:
     static constexpr float roundDis = 915.8f;
-    // Where a level's number and attack button stand from the marker's panel, in chart units.
-    static constexpr float kLevelBeside = 24.0f;
-    static constexpr float kLevelAbove = 14.0f;
+    // Where a level's number and attack button stand from the marker's panel, in its units.
+    static constexpr float kLevelBeside = 300.0f;
+    static constexpr float kLevelAbove = 180.0f;
+    // The marker's panel keeps its size on the screen: its attack button stays a finger wide
+    // on every phone and at every distance.
+    static constexpr float kPanelUnitsPerUnit = 0.75f;
 
     engine::Node* itemGO = nullptr;
     PointInfo* info = nullptr;
