@@ -162,7 +162,13 @@ async function firstMinutesTest(browser, url, out) {
     // The new-plane window's OK: the camera goes to the first flyway and the hand to its plate.
     const newPlane = probesAfter.windows.find((w) => w.name === 'NewPlaneWindow');
     if (newPlane && newPlane.button) await tap(newPlane.button);
-    await frames(120);
+    await page.waitForFunction((step) => {
+      const p = JSON.parse(Module.ccall('FlightdeckProbes', 'string', [], []));
+      const c = p.camera;
+      return p.guide.step === step && Math.hypot(...c.position.map((v, k) => v - c.target[k])) < 0.5;
+    }, kGuideBuyFlyway, { timeout: 60000, polling: 'raf' }).catch(() => {});
+    // The hand and its bubble take a third of a second to reach the plate.
+    await frames(8);
     const next = await probes();
     await page.screenshot({ path: path.join(out, 'browser-guide-flyway.png') });
     const flyway = next.plates.find((p) => p.line === 'flyway 0');

@@ -13,8 +13,9 @@ const { kPhone, openPage, waitFirstFrame, prober } = require('./browser-kit');
 const kWindows = ['UpgradeLineWindow', 'UpgradeWindow', 'WorldWindow', 'SpinWindow',
   'AchievementWindow', 'TipGiftWindow', 'TipGuideWindow', 'GoldItemWindow', 'CEOWindow',
   'MissionWindow', 'ShopWindow', 'SettingWindow'];
-// Frames for the opening animation (0.2 s or 0.3 s) to end and the lists to fill.
-const kOpenFrames = 40;
+// Frames for the opening animation (0.2 s or 0.3 s; a slow frame counts as 0.1 s at most) to
+// end and the lists to fill.
+const kOpenFrames = 10;
 
 // Over a grid of pixels in [left, top, right, bottom]: the mean luminance and the share of
 // pixels away from the commonest colour.
@@ -49,24 +50,27 @@ function checkWindow({ image, probes, name, scale = 1 }) {
   check('the frame is drawn', frame.light >= 30 && frame.varied >= 0.1,
     'light ' + Math.round(frame.light) + ', ' + Math.round(frame.varied * 100) + '% varied');
   if (!window || !window.panel) return results;
+  // A sheet may run on a little below the screen's edge.
   const [left, top, right, bottom] = window.panel;
-  check('its panel is on the screen', left >= -1 && top >= -1 && right <= screen[2] + 1 && bottom <= screen[3] + 1 &&
-    right - left > 100 && bottom - top > 100, window.panel.map(Math.round).join(','));
+  const area = Math.max(0, right - left) * Math.max(0, bottom - top);
+  const inside = Math.max(0, Math.min(right, screen[2]) - Math.max(left, 0)) *
+    Math.max(0, Math.min(bottom, screen[3]) - Math.max(top, 0));
+  check('its panel is on the screen', area > 100 * 100 && inside >= 0.9 * area,
+    window.panel.map(Math.round).join(',') + ', ' + Math.round(area ? inside / area * 100 : 0) + '% on it');
   const panel = variety(image, window.panel, scale);
   check('its panel is drawn', panel.light >= 40 && panel.varied >= 0.04,
     'light ' + Math.round(panel.light) + ', ' + Math.round(panel.varied * 100) + '% away from its commonest colour');
   return results;
 }
 
-// Every window in a page of its own on a fresh save (a new browser context: empty storage), the
-// service worker kept out so that each page loads the build once.
+// Every window in a page of its own on a fresh save (a new browser context: empty storage).
 async function windowShotsTest(browser, url, out) {
   const folder = path.join(out, 'web-windows');
   fs.rmSync(folder, { recursive: true, force: true });
   fs.mkdirSync(folder, { recursive: true });
   const results = [];
   for (const name of kWindows) {
-    const context = await browser.newContext({ ...kPhone, serviceWorkers: 'block' });
+    const context = await browser.newContext(kPhone);
     try {
       const page = await openPage(context);
       const { probes, frames } = prober(page);
