@@ -20,7 +20,7 @@ const fs = require('fs');
 const path = require('path');
 const { readPng, checkScene, report } = require('./shots');
 const { launchBrowser, kPhone, kTouchScale, openPage, waitFirstFrame, prober } = require('./browser-kit');
-const { checkFirstView, checkBusyDeck, checkMoved, checkPushed } = require('./deck-shots');
+const { checkFirstView, checkFreePlate, checkBusyDeck, checkMoved, checkPushed } = require('./deck-shots');
 const { checkWindow, windowShotsTest } = require('./window-shots');
 
 const kSettledFrame = 60;
@@ -170,13 +170,13 @@ async function firstMinutesTest(browser, url, out) {
     // The hand and its bubble take a third of a second to reach the plate.
     await frames(8);
     const next = await probes();
-    await page.screenshot({ path: path.join(out, 'browser-guide-flyway.png') });
-    const flyway = next.plates.find((p) => p.line === 'flyway 0');
+    const flywayShot = path.join(out, 'browser-guide-flyway.png');
+    await page.screenshot({ path: flywayShot });
     results.push({ name: 'the OK closed the new-plane window', ok: !next.windows.some((w) => w.name === 'NewPlaneWindow'),
       detail: next.windows.map((w) => w.name).join(', ') });
-    results.push({ name: 'the guide went on to the flyway\'s plate', ok: next.guide.step === kGuideBuyFlyway && flyway &&
-      flyway.rect[0] >= 0 && flyway.rect[2] <= next.screen[0] && flyway.rect[1] >= 0 && flyway.rect[3] <= next.screen[1],
-      detail: 'step ' + next.guide.step + ', ' + (flyway ? 'plate at ' + flyway.rect.map(Math.round) : 'no plate') });
+    results.push({ name: 'the guide went on to the flyway\'s plate', ok: next.guide.step === kGuideBuyFlyway,
+      detail: 'step ' + next.guide.step });
+    results.push(...checkFreePlate({ image: readPng(flywayShot), probes: next, line: 'flyway 0', view: 'the guide\'s next step' }));
 
     // Reminders are off on a fresh save: past the start's two seconds nothing was asked or set.
     await page.waitForFunction(() => performance.now() - window.flightdeckFirstFrameMs > 3000, null, { timeout: 30000 });
