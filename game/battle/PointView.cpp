@@ -13,9 +13,11 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "rewards/GuideMgr.h"
 #include "scene/DeckNodes.h"
+#include "scene/ScreenSizeProxy.h"
 #include "shell/ObjectPool.h"
 #include "shell/Send.h"
 #include "ui/LevelInfoWindow.h"
@@ -51,12 +53,25 @@ void PointView::SetData(engine::Node* item, PointInfo* point, int modelIndex) {
                         {std::to_string(info->level)});
     Util::SetPlainText(Part<engine::ui::Text>(itemGO, "InfoRoot/bg/txtGain"),
                        ToolMgr::ACNum(info->gain));
+    if (engine::Node* panel = itemGO->Find("InfoRoot"))
+        panel->GetOrAddComponent<ScreenSizeProxy>()->unitsPerUnit = kPanelUnitsPerUnit;
+    PlaceLevelBeside(at.x);
     btn = Part<engine::ui::Button>(itemGO, "InfoRoot/Level/btn");
     if (btn) clickId_ = btn->onClick.AddListener([this] { OnUnlockClick(); });
     info->refreshTimeAction.Add(
         this, [this](float left, float fraction) { RefreshTime(left, fraction); });
     info->checkShowAction.Add(this, [this] { CheckShowAdd(); });
     Refresh();
+}
+
+// The number and the attack button stand beside the ring, on the side towards the middle of the
+// chart: below it they would sit under the route and the diamond ahead of the carrier.
+void PointView::PlaceLevelBeside(float chartX) {
+    engine::Node* level = itemGO->Find("InfoRoot/Level");
+    auto* rect = level ? level->GetComponent<engine::ui::RectTransform>() : nullptr;
+    if (!rect) return;
+    float side = chartX > 0 ? -1.0f : 1.0f;
+    rect->SetAnchoredPosition(engine::Vec2(side * kLevelBeside, kLevelAbove));
 }
 
 void PointView::BuildEnemies(int modelIndex) {

@@ -14,6 +14,12 @@ class Button;
 class PointView {
   public:
     static constexpr float roundDis = 915.8f;
+    // Where a level's number and attack button stand from the marker's panel, in its units.
+    static constexpr float kLevelBeside = 300.0f;
+    static constexpr float kLevelAbove = 180.0f;
+    // The marker's panel keeps its size on the screen: its attack button stays a finger wide
+    // on every phone and at every distance.
+    static constexpr float kPanelUnitsPerUnit = 0.75f;
 
     engine::Node* itemGO = nullptr;
     PointInfo* info = nullptr;
@@ -28,6 +34,7 @@ class PointView {
     void Clear();
 
   private:
+    void PlaceLevelBeside(float chartX);
     void BuildEnemies(int modelIndex);
     void RefreshTime(float secondsLeft, float fraction);
     void CheckShowAdd();

@@ -14,11 +14,13 @@
 #include "economy/LandStripInfo.h"
 #include "economy/WorldMgr.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "rewards/GuideMgr.h"
+#include "scene/CameraMgr.h"
 #include "ui/BattleWindow.h"
 #include "ui/GuideWindow.h"
 #include "ui/LevelInfoWindow.h"
@@ -56,6 +58,43 @@ class CampaignWindowsTest : public HudFixture {
         ASSERT_EQ(BattleMgr::Instance().state, BattleState::Map);
         EXPECT_TRUE(Open("MapWindow"));
         EXPECT_FALSE(Darking());
+        ExpectMapFraming();
+    }
+    // The map camera looks down on the carrier's marker from 100 up and 46.5 behind, at the
+    // chart's own angle.
+    void ExpectMapFraming() {
+        Settle(1.0f);
+        engine::Camera* camera = engine::Camera::Main();
+        ASSERT_NE(camera, nullptr);
+        EXPECT_EQ(camera, CameraMgr::Instance().mapCamera);
+        EXPECT_FALSE(camera->orthographic);
+        EXPECT_EQ(camera->fieldOfView, CameraMgr::Instance().mapFOV);
+        engine::Node* carrier = MapViewMgr::Instance().GetPlayerRoot();
+        ASSERT_NE(carrier, nullptr);
+        engine::Vec3 at = camera->GetNode().Position();
+        EXPECT_NEAR(at.x, 0.0f, 0.1f);
+        EXPECT_NEAR(at.y, 100.0f, 0.1f);
+        EXPECT_NEAR(at.z, carrier->Position().z - 46.5f, 0.1f);
+        engine::Vec3 angles = camera->GetNode().EulerAngles();
+        engine::Vec3 chart = MapViewMgr::Instance().GetCameraPoint()->EulerAngles();
+        EXPECT_NEAR(angles.x, chart.x, 0.1f);
+        EXPECT_NEAR(angles.y, chart.y, 0.1f);
+    }
+    // The deck camera, orthographic at the battle's size, at the battle scene's camera anchor.
+    void ExpectBattleFraming() {
+        Settle(1.0f);
+        engine::Camera* camera = engine::Camera::Main();
+        ASSERT_NE(camera, nullptr);
+        EXPECT_EQ(camera, CameraMgr::Instance().m_cameraMain);
+        EXPECT_TRUE(camera->orthographic);
+        EXPECT_EQ(camera->orthographicSize, CameraMgr::Instance().battleSize);
+        engine::Node* anchor = FightViewMgr::Instance().GetCameraPos();
+        ASSERT_NE(anchor, nullptr);
+        EXPECT_LT(glm::distance(camera->GetNode().Position(), anchor->Position()), 0.5f);
+        float yaw = camera->GetNode().EulerAngles().y;
+        if (yaw > 180) yaw -= 360;
+        EXPECT_GE(yaw, -28.01f);
+        EXPECT_LE(yaw, -11.58f);
     }
     // The attack button of the next level's marker on the chart.
     engine::Node* NextMarkerButton() {
@@ -81,6 +120,7 @@ class CampaignWindowsTest : public HudFixture {
         ASSERT_EQ(BattleMgr::Instance().state, BattleState::Battle);
         EXPECT_FALSE(Open("MapWindow"));
         EXPECT_TRUE(FightViewMgr::Instance().HasBattle());
+        ExpectBattleFraming();
     }
     void Attack(std::uint32_t seed) {
         TapMarker();
