@@ -51,31 +51,42 @@ void Trail::StepAll(float scaledSeconds, float unscaledSeconds) {
 
 void Trail::DrawOwn(const Vec3& viewForward, DrawList2D& out) const {
     // The newest vertex is the node itself, so the ribbon never lags behind it.
-    std::vector<Point>& vertices = drawn_;
-    vertices.assign(points_.begin(), points_.end());
-    if (emitting) vertices.push_back({GetNode().Position(), 0.0f});
-    if (vertices.size() < 2) return;
-    static const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    auto side = [&](size_t i) {
-        const Vec3& before = vertices[i == 0 ? 0 : i - 1].position;
-        const Vec3& after = vertices[std::min(i + 1, vertices.size() - 1)].position;
-        Vec3 across = glm::cross(after - before, viewForward);
+    const std::size_t count = points_.size() + (emitting ? 1 : 0);
+    if (count < 2) return;
+    const Vec3 head = emitting ? GetNode().Position() : Vec3(0.0f);
+    auto position = [&](std::size_t i) -> const Vec3& {
+        return i < points_.size() ? points_[i].position : head;
+    };
+    // Each vertex once: its side and colour serve the quads on both of its sides.
+    rungs_.resize(count);
+    std::size_t quads = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec3& at = position(i);
+        const Vec3& after = position(std::min(i + 1, count - 1));
+        Vec3 across = glm::cross(after - position(i == 0 ? 0 : i - 1), viewForward);
         float length = glm::length(across);
-        float age = time > 0 ? std::clamp(vertices[i].age / time, 0.0f, 1.0f) : 0.0f;
-        float half = 0.5f * (startWidth + (endWidth - startWidth) * age);
-        return length > 1e-6f ? across / length * half : Vec3(0.0f);
-    };
-    auto color = [&](size_t i) {
-        float age = time > 0 ? std::clamp(vertices[i].age / time, 0.0f, 1.0f) : 0.0f;
-        return glm::mix(startColor, endColor, age);
-    };
-    for (size_t i = 0; i + 1 < vertices.size(); ++i) {
-        Vec3 a = vertices[i].position, b = vertices[i + 1].position;
-        if (glm::length(b - a) < 1e-6f) continue;
-        Vec3 sa = side(i), sb = side(i + 1);
-        const Vec3 corners[4] = {a - sa, b - sb, b + sb, a + sa};
+        float age = i < points_.size() ? points_[i].age : 0.0f;
+        float t = time > 0 ? std::clamp(age / time, 0.0f, 1.0f) : 0.0f;
+        float half = 0.5f * (startWidth + (endWidth - startWidth) * t);
+        Rung& rung = rungs_[i];
+        rung.side = length > 1e-6f ? across / length * half : Vec3(0.0f);
+        rung.color = glm::mix(startColor, endColor, t);
+        rung.segment = i + 1 < count && !(glm::length(after - at) < 1e-6f);
+        quads += rung.segment ? 1 : 0;
+    }
+    static const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    Vertex2D* vertex = out.AddQuads(quads, 0).data();
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        const Rung &from = rungs_[i], &to = rungs_[i + 1];
+        if (!from.segment) continue;
+        const Vec3 &a = position(i), &b = position(i + 1);
         // One colour per quad: the mean of its ends.
-        out.AddQuad(corners, uvs, (color(i) + color(i + 1)) * 0.5f, 0);
+        const Vec4 color = (from.color + to.color) * 0.5f;
+        vertex[0] = {a - from.side, uvs[0], color};
+        vertex[1] = {b - to.side, uvs[1], color};
+        vertex[2] = {b + to.side, uvs[2], color};
+        vertex[3] = {a + from.side, uvs[3], color};
+        vertex += 4;
     }
 }
 

@@ -39,9 +39,17 @@ class Trail : public Component {
     void Advance(float seconds);
     void DrawOwn(const Vec3& viewForward, DrawList2D& out) const;
 
+    // A vertex of the ribbon as drawn: half its width across the view, its colour, and whether
+    // the segment to the next one is long enough to draw.
+    struct Rung {
+        Vec3 side;
+        Vec4 color;
+        bool segment;
+    };
+
     std::vector<Point> points_;  // oldest first
     bool registered_ = false;
-    static inline std::vector<Point> drawn_;  // the ribbon's vertices, kept between frames
+    static inline std::vector<Rung> rungs_;  // kept between frames
 };
 
 }  // namespace engine

@@ -15,6 +15,14 @@ float Wrap360(float degrees) {
 
 }  // namespace
 
+Mat4 TransformOf(const Vec3& position, const Quat& rotation, const Vec3& scale) {
+    Mat4 transform = glm::mat4_cast(rotation);
+    for (int axis = 0; axis < 3; ++axis)
+        transform[axis] *= scale[axis];
+    transform[3] = Vec4(position, 1.0f);
+    return transform;
+}
+
 Quat QuatFromEuler(const Vec3& degrees) {
     Vec3 r = glm::radians(degrees);
     Quat qx = glm::angleAxis(r.x, Vec3(1, 0, 0));

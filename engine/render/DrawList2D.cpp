@@ -4,6 +4,13 @@ namespace engine {
 
 void DrawList2D::AddQuad(const Vec3 corners[4], const Vec2 uvs[4], const Vec4& color, int texture,
                          const Vec4* clip) {
+    std::span<Vertex2D> quad = AddQuads(1, texture, clip);
+    for (int i = 0; i < 4; ++i)
+        quad[static_cast<std::size_t>(i)] = {corners[i], uvs[i], color};
+}
+
+std::span<Vertex2D> DrawList2D::AddQuads(std::size_t count, int texture, const Vec4* clip) {
+    if (count == 0) return {};
     bool sameRun = !commands.empty() && commands.back().texture == texture &&
                    commands.back().clipped == (clip != nullptr) &&
                    (!clip || commands.back().clip == *clip);
@@ -15,12 +22,22 @@ void DrawList2D::AddQuad(const Vec3 corners[4], const Vec2 uvs[4], const Vec4& c
         command.firstIndex = static_cast<std::uint32_t>(indices.size());
         commands.push_back(command);
     }
-    auto base = static_cast<std::uint32_t>(vertices.size());
-    for (int i = 0; i < 4; ++i)
-        vertices.push_back({corners[i], uvs[i], color});
-    for (std::uint32_t index : {0u, 1u, 2u, 0u, 2u, 3u})
-        indices.push_back(base + index);
-    commands.back().indexCount += 6;
+    const std::size_t firstVertex = vertices.size(), firstIndex = indices.size();
+    vertices.resize(firstVertex + 4 * count);
+    indices.resize(firstIndex + 6 * count);
+    std::uint32_t* index = indices.data() + firstIndex;
+    for (auto base = static_cast<std::uint32_t>(firstVertex),
+              end = static_cast<std::uint32_t>(vertices.size());
+         base < end; base += 4, index += 6) {
+        index[0] = base;
+        index[1] = base + 1;
+        index[2] = base + 2;
+        index[3] = base;
+        index[4] = base + 2;
+        index[5] = base + 3;
+    }
+    commands.back().indexCount += static_cast<std::uint32_t>(6 * count);
+    return {vertices.data() + firstVertex, 4 * count};
 }
 
 int DrawListSources::AddOverlayCollector(OverlayCollector collector) {

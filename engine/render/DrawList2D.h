@@ -1,6 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -40,6 +42,9 @@ struct DrawList2D {
     // Corners in order bottom-left, bottom-right, top-right, top-left.
     void AddQuad(const Vec3 corners[4], const Vec2 uvs[4], const Vec4& color, int texture,
                  const Vec4* clip = nullptr);
+    // Room for `count` quads at once, their triangles already in place: the 4 * count vertices
+    // to fill, each quad's corners in AddQuad's order.
+    std::span<Vertex2D> AddQuads(std::size_t count, int texture, const Vec4* clip = nullptr);
 };
 
 // Where the renderer gets 2-D geometry each frame: overlay lists after all cameras, and world

@@ -63,8 +63,9 @@ void MeshRenderer::MarkChanged() {
 
 void MeshRenderer::WriteSlot() {
     const Node& node = GetNode();
-    KeptMeshes::Write(slot_, MakeRenderItem(mesh_, material_, node.LocalToWorld() * local_,
-                                            node.Layer(), Vec4(0.0f), sequence_));
+    KeptMeshes::Write(slot_,
+                      MakeRenderItem(mesh_, material_, AffineProduct(node.LocalToWorld(), local_),
+                                     node.Layer(), Vec4(0.0f), sequence_));
 }
 
 void MeshRenderer::WriteChanged() {

@@ -203,10 +203,9 @@ void Node::SetLocalScale(const Vec3& scale) {
 
 const Mat4& Node::LocalToWorld() const {
     if (worldDirty_) {
-        Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                     glm::scale(Mat4(1.0f), localScale_);
+        Mat4 local = TransformOf(localPosition_, localRotation_, localScale_);
         bool hasParent = parent_ && parent_ != &scene_->Root();
-        localToWorld_ = hasParent ? parent_->LocalToWorld() * local : local;
+        localToWorld_ = hasParent ? AffineProduct(parent_->LocalToWorld(), local) : local;
         worldDirty_ = false;
     }
     return localToWorld_;

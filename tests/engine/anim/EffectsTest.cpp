@@ -163,3 +163,28 @@ TEST_F(EffectsTest, TrailsFollowTheNodeExpireAndClear) {
     node_->SetActive(false);
     EXPECT_EQ(trail->PointCount(), 0);
 }
+
+TEST_F(EffectsTest, ATrailNarrowsAndFadesFromTheNodeAndSkipsPointsOnTopOfEachOther) {
+    auto* trail = node_->AddComponent<Trail>();
+    trail->time = 1;
+    trail->minVertexDistance = 0;
+    trail->startWidth = 2;
+    trail->endWidth = 0;
+    trail->startColor = engine::Vec4(1, 1, 1, 1);
+    trail->endColor = engine::Vec4(1, 1, 1, 0);
+    Step(0.5f, 1);
+    node_->SetPosition(Vec3(2, 0, 0));
+    Step(0.5f, 1);
+    // Points at x 0 (half its time gone) and 2, then the node itself at 2: one quad, its far
+    // end half as wide and half faded, across the view (forward along z).
+    engine::DrawList2D list;
+    Trail::Draw(engine::Mat4(1.0f), 1u, list);
+    ASSERT_EQ(list.vertices.size(), 4u);
+    ASSERT_EQ(list.indices.size(), 6u);
+    const Vec3 corners[4] = {{0, 0.5f, 0}, {2, 1, 0}, {2, -1, 0}, {0, -0.5f, 0}};
+    for (int i = 0; i < 4; ++i) {
+        const engine::Vertex2D& vertex = list.vertices[static_cast<size_t>(i)];
+        EXPECT_NEAR(glm::distance(vertex.position, corners[i]), 0.0f, 1e-5f) << "corner " << i;
+        EXPECT_FLOAT_EQ(vertex.color.w, 0.75f) << "the mean of its ends";
+    }
+}
