@@ -160,19 +160,18 @@ void ParticleSystem::Draw(const Mat4& viewProjection, std::uint32_t layerMask, D
             continue;
         if (texture == 0) texture = SoftDotTexture();
         const Settings& s = system->settings;
-        Vertex2D* vertex = out.AddQuads(system->particles_.size(), texture).data();
-        for (const Particle& particle : system->particles_) {
+        out.AddQuads(system->particles_.size(), texture, [&](std::size_t i, Vertex2D* quad) {
+            const Particle& particle = system->particles_[i];
             float t = particle.age / particle.lifetime;
             float half = 0.5f * (s.startSize + (s.endSize - s.startSize) * t);
             Vec4 color = glm::mix(s.startColor, s.endColor, t);
             Vec3 right = axes.right * half, up = axes.up * half;
             const Vec3& at = particle.position;
-            vertex[0] = {at - right - up, uvs[0], color};
-            vertex[1] = {at + right - up, uvs[1], color};
-            vertex[2] = {at + right + up, uvs[2], color};
-            vertex[3] = {at - right + up, uvs[3], color};
-            vertex += 4;
-        }
+            quad[0] = {at - right - up, uvs[0], color};
+            quad[1] = {at + right - up, uvs[1], color};
+            quad[2] = {at + right + up, uvs[2], color};
+            quad[3] = {at - right + up, uvs[3], color};
+        });
     }
 }
 

@@ -75,19 +75,20 @@ void Trail::DrawOwn(const Vec3& viewForward, DrawList2D& out) const {
         quads += rung.segment ? 1 : 0;
     }
     static const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    Vertex2D* vertex = out.AddQuads(quads, 0).data();
-    for (std::size_t i = 0; i + 1 < count; ++i) {
-        const Rung &from = rungs_[i], &to = rungs_[i + 1];
-        if (!from.segment) continue;
-        const Vec3 &a = position(i), &b = position(i + 1);
+    std::size_t from = 0;
+    out.AddQuads(quads, 0, [&](std::size_t, Vertex2D* quad) {
+        while (!rungs_[from].segment)
+            ++from;
+        const Rung &a = rungs_[from], &b = rungs_[from + 1];
+        const Vec3 &at = position(from), &to = position(from + 1);
+        ++from;
         // One colour per quad: the mean of its ends.
-        const Vec4 color = (from.color + to.color) * 0.5f;
-        vertex[0] = {a - from.side, uvs[0], color};
-        vertex[1] = {b - to.side, uvs[1], color};
-        vertex[2] = {b + to.side, uvs[2], color};
-        vertex[3] = {a + from.side, uvs[3], color};
-        vertex += 4;
-    }
+        const Vec4 color = (a.color + b.color) * 0.5f;
+        quad[0] = {at - a.side, uvs[0], color};
+        quad[1] = {to - b.side, uvs[1], color};
+        quad[2] = {to + b.side, uvs[2], color};
+        quad[3] = {at + a.side, uvs[3], color};
+    });
 }
 
 void Trail::Draw(const Mat4& viewProjection, std::uint32_t layerMask, DrawList2D& out) {

@@ -4,13 +4,17 @@ namespace engine {
 
 void DrawList2D::AddQuad(const Vec3 corners[4], const Vec2 uvs[4], const Vec4& color, int texture,
                          const Vec4* clip) {
-    std::span<Vertex2D> quad = AddQuads(1, texture, clip);
-    for (int i = 0; i < 4; ++i)
-        quad[static_cast<std::size_t>(i)] = {corners[i], uvs[i], color};
+    AddQuads(
+        1, texture,
+        [&](std::size_t, Vertex2D* quad) {
+            for (int i = 0; i < 4; ++i)
+                quad[i] = {corners[i], uvs[i], color};
+        },
+        clip);
 }
 
-std::span<Vertex2D> DrawList2D::AddQuads(std::size_t count, int texture, const Vec4* clip) {
-    if (count == 0) return {};
+void DrawList2D::AddQuadIndices(std::size_t count, int texture, const Vec4* clip) {
+    if (count == 0) return;
     bool sameRun = !commands.empty() && commands.back().texture == texture &&
                    commands.back().clipped == (clip != nullptr) &&
                    (!clip || commands.back().clip == *clip);
@@ -22,12 +26,11 @@ std::span<Vertex2D> DrawList2D::AddQuads(std::size_t count, int texture, const V
         command.firstIndex = static_cast<std::uint32_t>(indices.size());
         commands.push_back(command);
     }
-    const std::size_t firstVertex = vertices.size(), firstIndex = indices.size();
-    vertices.resize(firstVertex + 4 * count);
+    const std::size_t firstIndex = indices.size();
     indices.resize(firstIndex + 6 * count);
     std::uint32_t* index = indices.data() + firstIndex;
-    for (auto base = static_cast<std::uint32_t>(firstVertex),
-              end = static_cast<std::uint32_t>(vertices.size());
+    for (auto base = static_cast<std::uint32_t>(vertices.size()),
+              end = static_cast<std::uint32_t>(vertices.size() + 4 * count);
          base < end; base += 4, index += 6) {
         index[0] = base;
         index[1] = base + 1;
@@ -37,7 +40,6 @@ std::span<Vertex2D> DrawList2D::AddQuads(std::size_t count, int texture, const V
         index[5] = base + 3;
     }
     commands.back().indexCount += static_cast<std::uint32_t>(6 * count);
-    return {vertices.data() + firstVertex, 4 * count};
 }
 
 int DrawListSources::AddOverlayCollector(OverlayCollector collector) {

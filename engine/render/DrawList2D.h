@@ -42,9 +42,21 @@ struct DrawList2D {
     // Corners in order bottom-left, bottom-right, top-right, top-left.
     void AddQuad(const Vec3 corners[4], const Vec2 uvs[4], const Vec4& color, int texture,
                  const Vec4* clip = nullptr);
-    // Room for `count` quads at once, their triangles already in place: the 4 * count vertices
-    // to fill, each quad's corners in AddQuad's order.
-    std::span<Vertex2D> AddQuads(std::size_t count, int texture, const Vec4* clip = nullptr);
+    // `count` quads at once: `corners(quad, out)` gives the four vertices of each in AddQuad's
+    // order, written once, straight into the list.
+    template <typename Corners>
+    void AddQuads(std::size_t count, int texture, Corners&& corners, const Vec4* clip = nullptr) {
+        AddQuadIndices(count, texture, clip);
+        Vertex2D quad[4];
+        for (std::size_t i = 0; i < count; ++i) {
+            corners(i, quad);
+            vertices.insert(vertices.end(), quad, quad + 4);
+        }
+    }
+
+  private:
+    // The triangles of `count` quads whose vertices come next, in the run they belong to.
+    void AddQuadIndices(std::size_t count, int texture, const Vec4* clip);
 };
 
 // Where the renderer gets 2-D geometry each frame: overlay lists after all cameras, and world

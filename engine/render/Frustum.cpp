@@ -13,10 +13,4 @@ Frustum::Frustum(const Mat4& m) {
     }
 }
 
-bool Frustum::Intersects(const Vec3& center, float radius) const {
-    for (const Vec4& plane : planes_)
-        if (glm::dot(Vec3(plane), center) + plane.w < -radius) return false;
-    return true;
-}
-
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/RenderItem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/MeshLibrary.h"
 
@@ -9,8 +10,12 @@ namespace engine {
 RenderItem MakeRenderItem(int mesh, const Material& material, const Mat4& model, int layer,
                           const Vec4& params, std::uint64_t sequence) {
     const MeshBounds& bounds = MeshLibrary::Bounds(mesh);
-    float scale = std::max(
-        {glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
+    // The longest axis (one square root: it keeps the order of the squares).
+    auto square = [&](int axis) {
+        Vec3 column(model[axis]);
+        return glm::dot(column, column);
+    };
+    float scale = std::sqrt(std::max({square(0), square(1), square(2)}));
     RenderItem item;
     item.sortKey =
         (static_cast<std::uint64_t>(material.state.Key()) << 32) | static_cast<std::uint32_t>(mesh);

@@ -73,7 +73,12 @@ bool RenderQueue::Patch(Pass& pass, const Frustum& frustum) {
 void RenderQueue::Build(Pass& pass, const Frustum& frustum) {
     PassBatches& out = pass.batches;
     out.Clear();
-    pass.instanceOf.assign(static_cast<std::size_t>(KeptMeshes::SlotLimit()), kNotDrawn);
+    // Only the slots the last build marked are put back: most slots stand idle in pools.
+    for (const std::vector<std::uint32_t>* marked : {&pass.opaqueSlots, &pass.transparentSlots})
+        for (std::uint32_t slot : *marked)
+            if (slot < pass.instanceOf.size()) pass.instanceOf[slot] = kNotDrawn;
+    pass.instanceOf.resize(static_cast<std::size_t>(KeptMeshes::SlotLimit()), kNotDrawn);
+    pass.opaqueSlots.clear();
     pass.transparentSlots.clear();
     pass.frameItems = frameItems_;
     // This frame's own meshes in drawing order too (few: an insertion sort keeps ties in order).
@@ -102,9 +107,11 @@ void RenderQueue::Build(Pass& pass, const Frustum& frustum) {
             continue;
         }
         if (!frustum.Intersects(item.center, item.radius)) continue;
-        if (slot >= 0)
+        if (slot >= 0) {
             pass.instanceOf[static_cast<std::size_t>(slot)] =
                 static_cast<std::int32_t>(out.instances.size());
+            pass.opaqueSlots.push_back(static_cast<std::uint32_t>(slot));
+        }
         Emit(item, out, out.opaque);
     }
     pass.opaqueInstances = static_cast<std::uint32_t>(out.instances.size());

@@ -63,6 +63,7 @@ class RenderQueue {
         std::uint64_t writesSeen = 0;
         std::vector<RenderItem> frameItems;           // this frame's own meshes it was built with
         std::vector<std::int32_t> instanceOf;         // by kept slot: its opaque instance, or -1
+        std::vector<std::uint32_t> opaqueSlots;       // kept, drawn
         std::vector<std::uint32_t> transparentSlots;  // kept, on the pass's layers
         std::uint32_t opaqueInstances = 0;
         PassBatches batches;

@@ -111,6 +111,7 @@ void Node::SetParent(Node* parent, bool keepWorldPosition) {
         for (int axis = 0; axis < 3; ++axis)
             localScale_[axis] =
                 parentScale[axis] != 0 ? worldScale[axis] / parentScale[axis] : worldScale[axis];
+        localDirty_ = true;
     }
     MarkWorldDirty();
     RefreshLive(target->ActiveInHierarchy());
@@ -180,6 +181,7 @@ void Node::MarkWorldDirty() {
 void Node::SetLocalPosition(const Vec3& position) {
     if (localPosition_ == position) return;
     localPosition_ = position;
+    localDirty_ = true;
     worldDirty_ = false;
     NoteChanged();
     MarkWorldDirty();
@@ -188,6 +190,7 @@ void Node::SetLocalPosition(const Vec3& position) {
 void Node::SetLocalRotation(const Quat& rotation) {
     if (localRotation_ == rotation) return;
     localRotation_ = rotation;
+    localDirty_ = true;
     worldDirty_ = false;
     NoteChanged();
     MarkWorldDirty();
@@ -196,6 +199,7 @@ void Node::SetLocalRotation(const Quat& rotation) {
 void Node::SetLocalScale(const Vec3& scale) {
     if (localScale_ == scale) return;
     localScale_ = scale;
+    localDirty_ = true;
     worldDirty_ = false;
     NoteChanged();
     MarkWorldDirty();
@@ -203,9 +207,12 @@ void Node::SetLocalScale(const Vec3& scale) {
 
 const Mat4& Node::LocalToWorld() const {
     if (worldDirty_) {
-        Mat4 local = TransformOf(localPosition_, localRotation_, localScale_);
+        if (localDirty_) {
+            local_ = TransformOf(localPosition_, localRotation_, localScale_);
+            localDirty_ = false;
+        }
         bool hasParent = parent_ && parent_ != &scene_->Root();
-        localToWorld_ = hasParent ? AffineProduct(parent_->LocalToWorld(), local) : local;
+        localToWorld_ = hasParent ? AffineProduct(parent_->LocalToWorld(), local_) : local_;
         worldDirty_ = false;
     }
     return localToWorld_;

@@ -139,6 +139,10 @@ class Node {
     Vec3 localScale_{1.0f};
     mutable Mat4 localToWorld_{1.0f};
     mutable bool worldDirty_ = true;
+    // The local transform as a matrix, made again only when it changed: moving a parent leaves
+    // its children's own.
+    mutable bool localDirty_ = false;
+    mutable Mat4 local_{1.0f};
     int watchers_ = 0;  // components watching the node (Component::WatchNode)
     std::uint64_t changeStamp_ = 0;
 };

@@ -17,7 +17,6 @@
 #include "shell/Send.h"
 #include "shell/SendEnums.h"
 #include "ui/ListenMessages.h"
-#include "ui/SoundMgr.h"
 
 namespace {
 
@@ -186,7 +185,6 @@ void FightViewMgr::Spawn(BattleProjectile* projectile) {
     item->SetLocalPosition(projectile->position);
     item->SetLocalEulerAngles(AnglesOf(projectile->forward));
     flying_[projectile] = item;
-    if (projectile->kind == ProjectileKind::Bomb) SoundMgr::Instance().PlaySound("BeforeBoom");
 }
 
 void FightViewMgr::Recycle(BattleProjectile* projectile) {
@@ -204,7 +202,6 @@ void FightViewMgr::Effect(const std::string& name, engine::Vec3 position) {
         fx->SetLocalPosition(position);
         fx->GetOrAddComponent<AutoRecycleFX>();
     }
-    if (name == "nuclearFX") SoundMgr::Instance().PlaySound("BombBoom");
 }
 
 void FightViewMgr::ClearFight(const Args&) {

@@ -8,8 +8,8 @@ using engine::DrawCommand2D;
 using engine::DrawList2D;
 using engine::Vec4;
 
-// Quads added at once join the run before them when texture and clip match, and each quad's two
-// triangles index its own four vertices.
+// Quads added at once join the run before them when texture and clip match, their vertices land in
+// order, and each quad's two triangles index its own four vertices.
 TEST(DrawList2DTest, QuadsAddedAtOnceJoinMatchingRunsAndIndexTheirOwnVertices) {
     const Vec4 clip(0, 0, 10, 10), otherClip(0, 0, 5, 5);
     struct Add {
@@ -20,13 +20,19 @@ TEST(DrawList2DTest, QuadsAddedAtOnceJoinMatchingRunsAndIndexTheirOwnVertices) {
     const Add adds[] = {{2, 1, nullptr}, {1, 1, nullptr}, {0, 2, nullptr},   {1, 2, nullptr},
                         {3, 2, &clip},   {1, 2, &clip},   {1, 2, &otherClip}};
     DrawList2D list;
+    float quadNumber = 0;
     for (const Add& add : adds) {
-        std::size_t before = list.vertices.size();
-        auto quads = list.AddQuads(add.count, add.texture, add.clip);
-        ASSERT_EQ(quads.size(), 4 * add.count);
-        if (add.count > 0) {
-            EXPECT_EQ(quads.data(), list.vertices.data() + before);
-        }
+        std::size_t asked = 0;
+        list.AddQuads(
+            add.count, add.texture,
+            [&](std::size_t quad, engine::Vertex2D* corners) {
+                EXPECT_EQ(quad, asked++);
+                for (int corner = 0; corner < 4; ++corner)
+                    corners[corner].position = engine::Vec3(quadNumber, corner, 0);
+                ++quadNumber;
+            },
+            add.clip);
+        EXPECT_EQ(asked, add.count);
     }
     struct Run {
         int texture;
@@ -51,5 +57,8 @@ TEST(DrawList2DTest, QuadsAddedAtOnceJoinMatchingRunsAndIndexTheirOwnVertices) {
         EXPECT_EQ(std::vector<std::uint32_t>(index, index + 6),
                   (std::vector<std::uint32_t>{base, base + 1, base + 2, base, base + 2, base + 3}))
             << "quad " << quad;
+        for (std::uint32_t corner = 0; corner < 4; ++corner)
+            EXPECT_EQ(list.vertices[base + corner].position,
+                      engine::Vec3(static_cast<float>(quad), static_cast<float>(corner), 0));
     }
 }

@@ -8,6 +8,8 @@
 #include "BattleFixture.h"
 #include "battle/FightMgr.h"
 #include "economy/WorldMgr.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
 #include "shell/Send.h"
 #include "shell/SendEnums.h"
@@ -82,11 +84,21 @@ TEST_F(ProjectileTest, EachSkillDealsItsDamage) {
     Send::SendMsg(SendType::UseSkill, Args::Of(SkillType::Submarine));
     EXPECT_EQ(Stage().ActiveCount(ProjectileKind::Submarine), 2);
 
+    engine::NullAudioBackend& audio = *engine::Audio::Recorder();
+    auto plays = [&](const std::string& clip) {
+        int count = 0;
+        for (const engine::AudioCall& call : audio.CallsOf(engine::AudioCall::Kind::OneShot))
+            count += call.clip == "Sound/" + clip ? 1 : 0;
+        return count;
+    };
+    audio.ClearCalls();
     Send::SendMsg(SendType::UseSkill, Args::Of(SkillType::Bomb));
     Frames(1.4f);
     EXPECT_FALSE(Fight().CheckFinish()) << "the bomb is still falling";
     Frames(0.2f);
     EXPECT_TRUE(Fight().CheckFinish());
+    EXPECT_EQ(plays("BeforeBoom"), 1) << "at the launch";
+    EXPECT_EQ(plays("BombBoom"), 1) << "at the blast";
     EXPECT_TRUE(Fight().bossData.isDead);
     EXPECT_TRUE(Fight().isWin);
 }
