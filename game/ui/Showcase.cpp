@@ -182,8 +182,9 @@ void ShowForScreenshot(const std::string& name, int code) {
         CurrencyMgr::Instance().AddCoin(50);
         windows.OpenWindow(name);
     } else if (name == "MapWindow") {
-        // Two levels won and paying, the carrier at the second, the third's formation ahead.
-        ToMap(12, 2, nullptr);
+        // Three levels won and paying, the carrier at the third with the diamond pickup ahead,
+        // the fourth's formation beyond.
+        ToMap(12, 3, nullptr);
     } else if (name == "LevelInfoWindow") {
         ToMap(12, 2, ShowNextLevel);
     } else if (name == "Battle") {
