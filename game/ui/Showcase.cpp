@@ -190,9 +190,10 @@ void ShowForScreenshot(const std::string& name, int code) {
         ToMap(12, 0, nullptr);
     } else if (name == "LevelInfoWindow") {
         ToMap(12, 2, ShowNextLevel);
-    } else if (name == "Battle") {
-        // The third level's battle under way: the carrier's planes against a formation.
-        ToMap(12, 2, [] {
+    } else if (name == "Battle" || name == "Battle/Boss") {
+        // The third level's battle under way: the carrier's planes against a formation; or the
+        // fifth's, with its boss.
+        ToMap(12, name == "Battle" ? 2 : 4, [] {
             ShowNextLevel();
             LevelInfoWindow::Instance().OnBattle();
         });
