@@ -6,6 +6,12 @@
 #include <random>
 #include <tuple>
 
+#include "economy/DepotInfo.h"
+#include "economy/FlyInfo.h"
+#include "economy/LandStripInfo.h"
+#include "scene/PlaneProxy.h"
+#include "scene/WorkerProxy.h"
+
 namespace sim {
 
 namespace {
@@ -16,11 +22,16 @@ using Frame = std::int64_t;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr Frame kNever = std::numeric_limits<Frame>::max();
 // The agents' own constants.
-constexpr float kPlaneSpeed = 10, kPlaneBoostSpeed = 20, kLandingSpeed = 20;
-constexpr float kCreateDuration = 15, kCountDuration = 5, kProduceDuration = 2;
-constexpr float kTakeDuration = 0.1f, kSubmitInterval = 0.1f, kStopDistance = 0.5f;
-constexpr float kCountBoost = 2, kWorkerBoost = 2;
-constexpr int kDepotMax = 8;
+constexpr float kPlaneSpeed = PlaneProxy::defaultSpeed, kPlaneBoostSpeed = PlaneProxy::boostSpeed;
+constexpr float kLandingSpeed = PlaneProxy::LANDING_SPEED;
+constexpr float kCreateDuration = LandStripInfo::CREATE_SECONDS;
+constexpr float kCountDuration = FlyInfo::COUNT_SECONDS, kCountBoost = FlyInfo::SPEED_BOOST_MUL;
+constexpr float kProduceDuration = DepotInfo::PRODUCE_SECONDS;
+constexpr float kTakeDuration = DepotInfo::TAKE_SECONDS;
+constexpr int kDepotMax = DepotInfo::MAX_COUNT;
+constexpr float kSubmitInterval = WorkerProxy::SUBMIT_INTERVAL;
+constexpr float kStopDistance = WorkerProxy::STOP_DISTANCE;
+constexpr float kWorkerBoost = WorkerProxy::BOOST_SPEED_MUL;
 
 // Frames until a per-frame timer that adds `perFrame` reaches `threshold` (the game's float
 // accumulators: a timer may need one frame more than the division says).
@@ -69,6 +80,14 @@ struct Plane {
     bool Covered(int item) const { return got[item] + promised[item] >= want[item]; }
 };
 
+// The draws of a plane's wants, as the plane makes them: the kind (missiles only, or oil), the
+// oil's size, whether missiles come with the oil, the missiles' size. Each of the 16 outcomes is
+// equally likely; a strip takes them from a shuffled bag of all 16, so that a measurement of a few
+// hundred planes already sees them in their true shares.
+constexpr int kWantOutcomes = 16;
+// A measurement looks at its departures this often (a minute of frames).
+constexpr Frame kMeasureChunk = 3600;
+
 struct StripState {
     DeckSetup::Strip setup;
     DeckLayout::Strip place;
@@ -76,6 +95,9 @@ struct StripState {
     Frame createNeed = 0, createProgress = 0, createAt = kNever;
     std::vector<int> queue;  // planes by queue slot
     long departures = 0;
+    Frame firstDeparture = kNever;
+    int wants[kWantOutcomes] = {};
+    int wantsLeft = 0;
 };
 
 struct FlywayState {
@@ -352,21 +374,31 @@ class Deck {
         if (it != planeList_.end()) std::rotate(it, it + 1, planeList_.end());
     }
 
-    int Draw(int low, int high) {
-        return std::uniform_int_distribution<int>(low, high - 1)(random_);
+    int NextWant(StripState& strip) {
+        if (strip.wantsLeft == 0) {
+            for (int k = 0; k < kWantOutcomes; ++k)
+                strip.wants[k] = k;
+            std::shuffle(strip.wants, strip.wants + kWantOutcomes, random_);
+            strip.wantsLeft = kWantOutcomes;
+        }
+        return strip.wants[--strip.wantsLeft];
     }
 
     void WaitStuff(int p) {
         Plane& plane = planes_[static_cast<size_t>(p)];
-        int low = 2 * strips_[static_cast<size_t>(plane.strip)].setup.lineIndex + 3;
+        StripState& strip = strips_[static_cast<size_t>(plane.strip)];
+        int low = 2 * strip.setup.lineIndex + 3;
         plane.phase = PlanePhase::WaitStuff;
         plane.end = kNever;
-        if (Draw(0, 2) == 0) {
+        int want = NextWant(strip);
+        bool missilesOnly = (want & 1) == 0, withMissiles = (want & 4) == 0;
+        int firstSize = low + ((want >> 1) & 1), secondSize = low + ((want >> 3) & 1);
+        if (missilesOnly) {
             plane.want[Oil] = 0;
-            plane.want[Missile] = Draw(low, low + 2);
+            plane.want[Missile] = firstSize;
         } else {
-            plane.want[Oil] = Draw(low, low + 2);
-            plane.want[Missile] = Draw(0, 2) == 0 ? Draw(low, low + 2) : 0;
+            plane.want[Oil] = firstSize;
+            plane.want[Missile] = withMissiles ? secondSize : 0;
         }
         for (auto& worker : workers_)
             if (worker.phase == WorkerPhase::MoveBack || worker.phase == WorkerPhase::WaitPlane)
@@ -387,7 +419,9 @@ class Deck {
 
     void TakeOff(int p) {
         Plane& plane = planes_[static_cast<size_t>(p)];
-        ++strips_[static_cast<size_t>(plane.strip)].departures;
+        StripState& strip = strips_[static_cast<size_t>(plane.strip)];
+        ++strip.departures;
+        strip.firstDeparture = std::min(strip.firstDeparture, now_);
         flyways_[static_cast<size_t>(plane.fly)].inUse = false;
         plane.phase = PlanePhase::Landing;  // gone: no event, in no list
         plane.end = kNever;
@@ -564,32 +598,73 @@ class Deck {
 
 }  // namespace
 
+namespace {
+
+auto StripKey(const DeckSetup::Strip& s) {
+    return std::tie(s.index, s.lineIndex, s.showStep, s.efficiencyMul);
+}
+auto FlywayKey(const DeckSetup::Flyway& f) {
+    return std::tie(f.index, f.countMul);
+}
+auto CrewKey(const DeckSetup& s) {
+    return std::tie(s.workers, s.workerSpeed, s.workerCapacity, s.depotCreateMul, s.speedBoost);
+}
+
+}  // namespace
+
+bool DeckSetup::operator==(const DeckSetup& other) const {
+    auto sameStrip = [](const Strip& a, const Strip& b) { return StripKey(a) == StripKey(b); };
+    auto sameFlyway = [](const Flyway& a, const Flyway& b) { return FlywayKey(a) == FlywayKey(b); };
+    return CrewKey(*this) == CrewKey(other) &&
+           std::equal(strips.begin(), strips.end(), other.strips.begin(), other.strips.end(),
+                      sameStrip) &&
+           std::equal(flyways.begin(), flyways.end(), other.flyways.begin(), other.flyways.end(),
+                      sameFlyway);
+}
+
 bool DeckSetup::operator<(const DeckSetup& other) const {
-    auto key = [](const DeckSetup& s) {
-        std::vector<std::tuple<int, int, int, float>> stripKeys;
-        for (const auto& strip : s.strips)
-            stripKeys.emplace_back(strip.index, strip.lineIndex, strip.showStep,
-                                   strip.efficiencyMul);
-        std::vector<std::pair<int, float>> flywayKeys;
-        for (const auto& flyway : s.flyways)
-            flywayKeys.emplace_back(flyway.index, flyway.countMul);
-        return std::make_tuple(stripKeys, flywayKeys, s.workers, s.workerSpeed, s.workerCapacity,
-                               s.depotCreateMul, s.speedBoost);
-    };
-    return key(*this) < key(other);
+    if (CrewKey(*this) != CrewKey(other)) return CrewKey(*this) < CrewKey(other);
+    auto stripLess = [](const Strip& a, const Strip& b) { return StripKey(a) < StripKey(b); };
+    if (std::lexicographical_compare(strips.begin(), strips.end(), other.strips.begin(),
+                                     other.strips.end(), stripLess))
+        return true;
+    if (std::lexicographical_compare(other.strips.begin(), other.strips.end(), strips.begin(),
+                                     strips.end(), stripLess))
+        return false;
+    auto flywayLess = [](const Flyway& a, const Flyway& b) { return FlywayKey(a) < FlywayKey(b); };
+    return std::lexicographical_compare(flyways.begin(), flyways.end(), other.flyways.begin(),
+                                        other.flyways.end(), flywayLess);
 }
 
 DeckPace MeasurePace(const DeckLayout& layout, const DeckSetup& setup, std::uint32_t seed,
-                     double warmUp, double seconds) {
+                     long departures, double warmUp, double longest) {
     Deck deck(layout, setup, seed);
     Frame warm = static_cast<Frame>(warmUp * 60.0);
     deck.RunUntil(warm);
     deck.ResetCounts();
-    deck.RunUntil(warm + static_cast<Frame>(seconds * 60.0));
+    Frame end = warm + static_cast<Frame>(longest * 60.0), at = warm;
+    // A strip that sends nothing (its flyways are all taken by others) does not hold it back.
+    auto enough = [&] {
+        bool any = false;
+        for (const auto& strip : deck.Strips()) {
+            if (strip.departures > 0 && strip.departures < departures) return false;
+            any = any || strip.departures > 0;
+        }
+        return any;
+    };
+    while (at < end && !enough()) {
+        at = std::min(end, at + kMeasureChunk);
+        deck.RunUntil(at);
+    }
+    double seconds = static_cast<double>(at - warm) / 60.0;
     DeckPace pace;
-    for (const auto& strip : deck.Strips())
+    for (const auto& strip : deck.Strips()) {
         pace.departuresPerSecond[strip.setup.index] =
-            static_cast<double>(strip.departures) / seconds;
+            seconds > 0 ? static_cast<double>(strip.departures) / seconds : 0;
+        if (strip.firstDeparture != kNever)
+            pace.firstDeparture[strip.setup.index] =
+                static_cast<double>(strip.firstDeparture) / 60.0;
+    }
     return pace;
 }
 
