@@ -279,7 +279,19 @@ class Run {
     bool Decide() {
         Settle("play");
         int prestige = 0;
-        Choices done = Choose(options_.strategy, options_.ads);
+        taken_.clear();
+        const std::vector<int>* replay = nullptr;
+        if (options_.replay) {
+            replaying_.clear();
+            const PurchaseLog& log = *options_.replay;
+            for (; replayed_ < log.size() && log[replayed_].at <= now_ + kTickSlack; ++replayed_)
+                replaying_.push_back(log[replayed_].offer);
+            replay = &replaying_;
+        }
+        Choices done = Choose(options_.strategy, options_.ads, replay, &taken_);
+        for (int offer : taken_)
+            summary_.purchases.push_back({now_, offer});
+        summary_.lent += done.lent;
         prestige += done.prestigeSteps;
         if (done.collected > 0) recorder_.Earned(done.collected);
         CurrencyMgr& currency = CurrencyMgr::Instance();
@@ -343,10 +355,14 @@ class Run {
     double NextBoostEnd() const {
         double next = std::numeric_limits<double>::infinity();
         ADMgr& ads = ADMgr::Instance();
-        // A timer a rounding short of its end still needs a frame to end.
-        if (ads.speedInUse()) next = now_ + std::max(ads.speedTimer, kShortestStep);
-        if (ads.doubleGainInUse())
-            next = std::min<double>(next, now_ + std::max(ads.doubleGainTimer, kShortestStep));
+        // The timers stand since the last frame. One a rounding short of its end still needs a
+        // frame to end.
+        double framed = now_ - unframed_;
+        auto end = [&](float timer) {
+            return std::max(framed + timer, now_ + static_cast<double>(kShortestStep));
+        };
+        if (ads.speedInUse()) next = end(ads.speedTimer);
+        if (ads.doubleGainInUse()) next = std::min(next, end(ads.doubleGainTimer));
         return next;
     }
 
@@ -356,6 +372,11 @@ class Run {
         if (!stalled_) return tick;
         ADMgr& ads = ADMgr::Instance();
         if (options_.ads && (!ads.speedInUse() || !ads.doubleGainInUse())) return tick;
+        if (options_.replay) {
+            const PurchaseLog& log = *options_.replay;
+            return replayed_ < log.size() ? std::max(tick, log[replayed_].at)
+                                          : std::numeric_limits<double>::infinity();
+        }
         double need = nextCost_ - CurrencyMgr::Instance().Gold() - owed_ - Pots();
         if (nextCost_ <= 0 || stuck_) return std::numeric_limits<double>::infinity();
         if (need <= 0) return tick;
@@ -475,6 +496,9 @@ class Run {
     // makes the next one choose otherwise.
     bool stuck_ = false;
     double nextCost_ = 0;
+    // The replayed purchases done, this round's, and the places bought this round.
+    size_t replayed_ = 0;
+    std::vector<int> replaying_, taken_;
     // The fast mode's departures not paid yet, and the time the game's frames have not run yet.
     double owed_ = 0, unframed_ = 0;
 };

@@ -23,6 +23,8 @@ const char* StrategyName(StrategyKind kind);
 // What one round of choices did.
 struct Choices {
     double spent = 0;
+    // Gold given to a replayed purchase that the purse could not pay.
+    double lent = 0;
     double collected = 0;
     int purchases = 0;
     int prestigeSteps = 0;
@@ -31,8 +33,11 @@ struct Choices {
 };
 
 // One round: everything the strategy takes now. Advertisements grant prestige steps and keep the
-// speed and double-gain boosts running while they are allowed.
-Choices Choose(StrategyKind kind, bool ads);
+// speed and double-gain boosts running while they are allowed. The purchases are the cheapest
+// ones, or with `replay` the offers at those places among the strategy's offers, in that order,
+// whatever the purse holds. `taken` receives the places of the offers bought.
+Choices Choose(StrategyKind kind, bool ads, const std::vector<int>* replay = nullptr,
+               std::vector<int>* taken = nullptr);
 
 // The cheapest purchase the strategy would make next (0 when none is left).
 double NextCost(StrategyKind kind);
