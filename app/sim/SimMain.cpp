@@ -22,8 +22,8 @@ const char* kUsage =
     "  --sample SECONDS     one CSV row every SECONDS of simulated time (60)\n"
     "  --csv FILE           where the CSV goes (standard output)\n"
     "  --compare            plays the full mode, then the fast mode on the full mode's purchases\n"
-    "                       (its CSV in FILE.replay) and on its own, and prints how far their\n"
-    "                       earnings differ\n"
+    "                       (its CSV in FILE.replay) and on its own, and the full mode on the\n"
+    "                       same purchases with the next seed; prints how far their earnings differ\n"
     "  --assets DIR         the game's assets\n";
 
 bool ParseBreaks(const std::string& text, sim::SimOptions& options) {
@@ -39,7 +39,7 @@ void Report(const sim::SimOptions& options, const sim::SimSummary& summary) {
                  "flightdeck-sim: %s %s%s, %.1f simulated hours in %.2f s of wall time "
                  "(%.0f simulated hours per second), earned %.6g, world %d\n",
                  options.full ? "full" : "fast", sim::StrategyName(options.strategy),
-                 options.replay ? " on the full mode's purchases" : "",
+                 options.replay ? " on a full run's purchases" : "",
                  summary.simulatedSeconds / 3600.0, summary.wallSeconds,
                  summary.simulatedSeconds / 3600.0 / std::max(summary.wallSeconds, 1e-9),
                  summary.earned, summary.world);
@@ -114,11 +114,19 @@ int main(int argc, char** argv) {
     fast.replay = nullptr;
     sim::SimSummary own = sim::RunSim(fast, unused);
     Report(fast, own);
+    // The full mode's own spread: its chance draws alone, on the same purchases.
+    sim::SimOptions other = options;
+    other.seed = options.seed + 1;
+    other.replay = &summary.purchases;
+    sim::SimSummary spread = sim::RunSim(other, unused);
+    Report(other, spread);
     std::fprintf(stderr,
                  "flightdeck-sim: %s seed %u, fast against full: %+.2f %% on the same purchases "
-                 "(%.3g gold lent), %+.2f %% on its own\n",
+                 "(%.3g gold lent), %+.2f %% on its own; full seed %u on the same purchases: "
+                 "%+.2f %%\n",
                  sim::StrategyName(options.strategy), options.seed,
                  Difference(replayed.earned, summary.earned), replayed.lent,
-                 Difference(own.earned, summary.earned));
+                 Difference(own.earned, summary.earned), other.seed,
+                 Difference(spread.earned, summary.earned));
     return 0;
 }
