@@ -65,6 +65,6 @@ struct DeckPace {
 // Runs the timing model from an empty deck for `warmUp` seconds, then counts departures until
 // every strip that sends planes off has sent `departures` or `longest` seconds have passed.
 DeckPace MeasurePace(const DeckLayout& layout, const DeckSetup& setup, std::uint32_t seed,
-                     long departures = 480, double warmUp = 300, double longest = 14400);
+                     long departures = 320, double warmUp = 300, double longest = 7200);
 
 }  // namespace sim

@@ -23,7 +23,8 @@ const char* kUsage =
     "  --csv FILE           where the CSV goes (standard output)\n"
     "  --compare            plays the full mode, then the fast mode on the full mode's purchases\n"
     "                       (its CSV in FILE.replay) and on its own, and the full mode on the\n"
-    "                       same purchases with the next seed; prints how far their earnings differ\n"
+    "                       same purchases with the next seed; prints how far their earnings "
+    "differ\n"
     "  --assets DIR         the game's assets\n";
 
 bool ParseBreaks(const std::string& text, sim::SimOptions& options) {

@@ -288,7 +288,10 @@ class Run {
                 replaying_.push_back(log[replayed_].offer);
             replay = &replaying_;
         }
-        Choices done = Choose(options_.strategy, options_.ads, replay, &taken_);
+        // The fast mode knows the cheapest offer while its rounds buy nothing.
+        double known = !options_.full && stalled_ ? nextCost_ : 0;
+        Choices done = Choose(options_.strategy, options_.ads, replay, &taken_, known);
+        roundNextCost_ = done.nextCost;
         for (int offer : taken_)
             summary_.purchases.push_back({now_, offer});
         summary_.lent += done.lent;
@@ -415,7 +418,7 @@ class Run {
             if (now_ >= decision || now_ >= recorder_.NextRow() || now_ >= until) PayOwed();
             if (now_ >= decision) {
                 stalled_ = !Decide();
-                nextCost_ = NextCost(options_.strategy);
+                nextCost_ = roundNextCost_ >= 0 ? roundNextCost_ : NextCost(options_.strategy);
                 stuck_ = stalled_ && CurrencyMgr::Instance().Gold() >= nextCost_;
             }
             pace_.Refresh(now_);
@@ -495,7 +498,7 @@ class Run {
     // ... and it had the gold for the cheapest purchase: only a boost's end or a world change
     // makes the next one choose otherwise.
     bool stuck_ = false;
-    double nextCost_ = 0;
+    double nextCost_ = 0, roundNextCost_ = -1;
     // The replayed purchases done, this round's, and the places bought this round.
     size_t replayed_ = 0;
     std::vector<int> replaying_, taken_;

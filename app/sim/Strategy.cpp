@@ -94,8 +94,8 @@ double NextCost(StrategyKind kind) {
     return std::isfinite(best) ? best : 0;
 }
 
-Choices Choose(StrategyKind kind, bool ads, const std::vector<int>* replay,
-               std::vector<int>* taken) {
+Choices Choose(StrategyKind kind, bool ads, const std::vector<int>* replay, std::vector<int>* taken,
+               double knownCheapest) {
     Choices done;
     CurrencyMgr& currency = CurrencyMgr::Instance();
     WorldMgr& worlds = WorldMgr::Instance();
@@ -148,13 +148,20 @@ Choices Choose(StrategyKind kind, bool ads, const std::vector<int>* replay,
         }
         return done;
     }
+    if (knownCheapest > currency.Gold()) {
+        done.nextCost = knownCheapest;
+        return done;
+    }
     // The cheapest first, again and again: every purchase changes the prices.
     for (int guard = 0; guard < 10000; ++guard) {
         std::vector<Purchase> offers = Purchases(kind);
         auto cheapest =
             std::min_element(offers.begin(), offers.end(),
                              [](const Purchase& a, const Purchase& b) { return a.cost < b.cost; });
-        if (cheapest == offers.end() || cheapest->cost > currency.Gold()) break;
+        if (cheapest == offers.end() || cheapest->cost > currency.Gold()) {
+            done.nextCost = cheapest == offers.end() ? 0 : cheapest->cost;
+            break;
+        }
         if (kind == StrategyKind::Idle) {
             cheapest = std::find_if(offers.begin(), offers.end(), [&](const Purchase& p) {
                 return (p.cost == 0 || p.firstHire) && p.cost <= currency.Gold();
