@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <queue>
 #include <random>
 #include <tuple>
 
@@ -154,7 +156,8 @@ class Deck {
                 FramesToReach(kCountDuration, kFrame * flyway.setup.countMul * countMul));
         for (auto& depot : depots_) {
             depot.produceNeed = FramesToReach(kProduceDuration, kFrame * setup.depotCreateMul);
-            depot.produceAt = depot.produceNeed;
+            Set(depot.produceAt, depot.produceNeed, DepotProduce + 2 * (&depot - depots_),
+                static_cast<int>(&depot - depots_));
         }
         int workers = std::min<int>(setup.workers, static_cast<int>(layout.workerWait.size()));
         for (int i = 0; i < workers; ++i) {
@@ -169,11 +172,12 @@ class Deck {
 
     // Runs until frame `until`.
     void RunUntil(Frame until) {
-        while (true) {
-            Frame next = NextEvent();
-            if (next > until) break;
-            now_ = next;
-            Step();
+        while (!events_.empty() && events_.top().at <= until) {
+            Event event = events_.top();
+            events_.pop();
+            if (!Live(event)) continue;
+            now_ = event.at;
+            Run(event);
         }
         now_ = until;
     }
@@ -185,31 +189,70 @@ class Deck {
     const std::vector<StripState>& Strips() const { return strips_; }
 
   private:
-    Frame NextEvent() const {
-        Frame next = kNever;
-        for (const auto& strip : strips_)
-            next = std::min(next, strip.createAt);
-        for (const auto& depot : depots_)
-            next = std::min({next, depot.produceAt, depot.running ? depot.takeAt : kNever});
-        for (const auto& plane : planes_)
-            next = std::min(next, plane.end);
-        for (const auto& worker : workers_)
-            next = std::min(next, worker.end);
-        return next;
+    // What an event wakes, in the order the events of one frame run: the strips' creations, each
+    // depot's take and then its production, the planes, the workers, each by index.
+    enum Kind { StripCreate = 0, DepotTake = 1, DepotProduce = 2, PlaneMove = 5, WorkerMove = 6 };
+    struct Event {
+        Frame at;
+        int kind, id;
+        bool operator>(const Event& other) const {
+            return std::tie(at, kind, id) > std::tie(other.at, other.kind, other.id);
+        }
+    };
+
+    // Sets a timer and queues its event. A timer set again leaves its old event behind, which
+    // finds the timer changed and is dropped.
+    void Set(Frame& timer, Frame at, int kind, int id) {
+        timer = at;
+        if (at != kNever) events_.push({at, kind, id});
+    }
+    void SetPlane(Plane& plane, Frame at) {
+        Set(plane.end, at, PlaneMove, static_cast<int>(&plane - planes_.data()));
+    }
+    void SetWorker(Worker& worker, Frame at) {
+        Set(worker.end, at, WorkerMove, static_cast<int>(&worker - workers_.data()));
     }
 
-    void Step() {
-        for (auto& strip : strips_)
-            if (strip.createAt == now_) Create(strip);
-        for (int d = 0; d < 2; ++d) {
-            Depot& depot = depots_[d];
-            if (depot.running && depot.takeAt == now_) TakeOnce(d);
-            if (depot.produceAt == now_) Produce(d);
+    // The event's timer still reads its frame.
+    bool Live(const Event& event) const {
+        switch (event.kind) {
+            case StripCreate:
+                return strips_[static_cast<size_t>(event.id)].createAt == event.at;
+            case DepotTake:
+            case DepotTake + 2: {
+                const Depot& depot = depots_[(event.kind - DepotTake) / 2];
+                return depot.running && depot.takeAt == event.at;
+            }
+            case DepotProduce:
+            case DepotProduce + 2:
+                return depots_[(event.kind - DepotProduce) / 2].produceAt == event.at;
+            case PlaneMove:
+                return planes_[static_cast<size_t>(event.id)].end == event.at;
+            default:
+                return workers_[static_cast<size_t>(event.id)].end == event.at;
         }
-        for (size_t p = 0; p < planes_.size(); ++p)
-            if (planes_[p].end == now_) PlaneArrives(static_cast<int>(p));
-        for (auto& worker : workers_)
-            if (worker.end == now_) WorkerArrives(worker);
+    }
+
+    void Run(const Event& event) {
+        switch (event.kind) {
+            case StripCreate:
+                Create(strips_[static_cast<size_t>(event.id)]);
+                break;
+            case DepotTake:
+            case DepotTake + 2:
+                TakeOnce((event.kind - DepotTake) / 2);
+                break;
+            case DepotProduce:
+            case DepotProduce + 2:
+                Produce((event.kind - DepotProduce) / 2);
+                break;
+            case PlaneMove:
+                PlaneArrives(event.id);
+                break;
+            default:
+                WorkerArrives(workers_[static_cast<size_t>(event.id)]);
+                break;
+        }
     }
 
     // Strips.
@@ -219,7 +262,8 @@ class Deck {
             strip.createAt = kNever;
             return;
         }
-        strip.createAt = now_ + std::max<Frame>(1, strip.createNeed - strip.createProgress);
+        Set(strip.createAt, now_ + std::max<Frame>(1, strip.createNeed - strip.createProgress),
+            StripCreate, static_cast<int>(&strip - strips_.data()));
     }
 
     void PauseCreate(StripState& strip) {
@@ -246,6 +290,7 @@ class Deck {
             planes_[static_cast<size_t>(id)] = plane;
         }
         planeList_.push_back(id);
+        SetPlane(planes_[static_cast<size_t>(id)], planes_[static_cast<size_t>(id)].end);
         strip.createAt = kNever;
         ScheduleCreate(strip, 0);
     }
@@ -257,6 +302,9 @@ class Deck {
         plane.to = to;
         plane.moveStart = now_;
         plane.end = now_ + WalkFrames(from, to, speed);
+        // A plane being made is queued once it has its place.
+        if (&plane >= planes_.data() && &plane < planes_.data() + planes_.size())
+            SetPlane(plane, plane.end);
     }
 
     Vec3 PlanePos(const Plane& plane) const {
@@ -314,9 +362,9 @@ class Deck {
                 plane.from = strip.place.out;
                 plane.to = place.wait;
                 plane.moveStart = now_;
-                plane.end = now_ + WalkFrames(strip.place.out, layout_.mid, planeSpeed_) +
-                            WalkFrames(layout_.mid, place.holder, planeSpeed_) +
-                            WalkFrames(place.holder, place.wait, planeSpeed_);
+                SetPlane(plane, now_ + WalkFrames(strip.place.out, layout_.mid, planeSpeed_) +
+                                    WalkFrames(layout_.mid, place.holder, planeSpeed_) +
+                                    WalkFrames(place.holder, place.wait, planeSpeed_));
                 break;
             }
             case PlanePhase::Taxi:
@@ -324,7 +372,7 @@ class Deck {
                 break;
             case PlanePhase::ToReady:
                 plane.phase = PlanePhase::Countdown;
-                plane.end = now_ + countFrames_[static_cast<size_t>(plane.fly)];
+                SetPlane(plane, now_ + countFrames_[static_cast<size_t>(plane.fly)]);
                 break;
             case PlanePhase::Countdown:
                 TakeOff(p);
@@ -447,7 +495,7 @@ class Deck {
         // Walkers measure on the deck plane: heights do not count.
         engine::Vec2 flat(to.x - worker.from.x, to.z - worker.from.z);
         float distance = std::max(0.0f, glm::length(flat) - kStopDistance);
-        worker.end = now_ + FramesFor(static_cast<double>(distance) / workerSpeed_);
+        SetWorker(worker, now_ + FramesFor(static_cast<double>(distance) / workerSpeed_));
     }
 
     int WaitStuffPlane() const {
@@ -525,7 +573,7 @@ class Deck {
             Delivered(worker.plane, worker.item);
         worker.walkStart = now_;
         worker.from = worker.to = worker.pos;
-        worker.end = now_ + submitFrames_;
+        SetWorker(worker, now_ + submitFrames_);
     }
 
     // Depots.
@@ -539,14 +587,15 @@ class Deck {
         depot.total = head.getCount;
         depot.given = 0;
         depot.running = true;
-        depot.takeAt = now_ + takeFrames_;
+        Set(depot.takeAt, now_ + takeFrames_, DepotTake + 2 * d, d);
     }
 
     void Produce(int d) {
         Depot& depot = depots_[d];
         ++depot.stock;
         CheckGet(d);
-        depot.produceAt = depot.stock >= kDepotMax ? kNever : now_ + depot.produceNeed;
+        Set(depot.produceAt, depot.stock >= kDepotMax ? kNever : now_ + depot.produceNeed,
+            DepotProduce + 2 * d, d);
     }
 
     void TakeOnce(int d) {
@@ -555,12 +604,12 @@ class Deck {
         if (depot.stock > 0 && depot.given < depot.total) {
             bool wasFull = depot.stock >= kDepotMax;
             --depot.stock;
-            if (wasFull) depot.produceAt = now_ + depot.produceNeed;
+            if (wasFull) Set(depot.produceAt, now_ + depot.produceNeed, DepotProduce + 2 * d, d);
             ++served.carried;
             --served.getCount;
             ++depot.given;
             if (depot.stock > 0 && depot.given < depot.total) {
-                depot.takeAt = now_ + takeFrames_;
+                Set(depot.takeAt, now_ + takeFrames_, DepotTake + 2 * d, d);
                 return;
             }
         }
@@ -594,6 +643,7 @@ class Deck {
     std::vector<int> free_;
     std::vector<Worker> workers_;
     Depot depots_[2];
+    std::priority_queue<Event, std::vector<Event>, std::greater<Event>> events_;
 };
 
 }  // namespace
