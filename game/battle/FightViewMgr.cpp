@@ -9,6 +9,7 @@
 #include "economy/WorldMgr.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Node.h"
+#include "scene/AutoRecycleFX.h"
 #include "scene/CameraMgr.h"
 #include "scene/DeckNodes.h"
 #include "shell/EventMgr.h"
@@ -198,8 +199,11 @@ void FightViewMgr::Recycle(BattleProjectile* projectile) {
 void FightViewMgr::Effect(const std::string& name, engine::Vec3 position) {
     if (!view.itemGO) return;
     engine::Node* parent = view.bulletRoot ? view.bulletRoot : view.unitRoot;
-    if (engine::Node* fx = ObjectPool::Instance().Get("Particle", name, parent))
+    // An effect goes back to its pool once it has played: a battle fires thousands.
+    if (engine::Node* fx = ObjectPool::Instance().Get("Particle", name, parent)) {
         fx->SetLocalPosition(position);
+        fx->GetOrAddComponent<AutoRecycleFX>();
+    }
     if (name == "nuclearFX") SoundMgr::Instance().PlaySound("BombBoom");
 }
 
@@ -212,6 +216,11 @@ void FightViewMgr::ClearObjects() {
     for (auto& [projectile, item] : flying_)
         ObjectPool::Instance().Recycle(item);
     flying_.clear();
+    // Effects still playing go back to their pool, not away inside the battle object.
+    if (engine::Node* effects = view.bulletRoot ? view.bulletRoot : view.unitRoot)
+        for (int i = effects->ChildCount() - 1; i >= 0; --i)
+            if (effects->Child(i)->GetComponent<AutoRecycleFX>())
+                ObjectPool::Instance().Recycle(effects->Child(i));
     // The fight may have unbound its units already: the objects are the view's own.
     for (auto it = unitObjects_.rbegin(); it != unitObjects_.rend(); ++it)
         ObjectPool::Instance().Recycle(*it);

@@ -118,6 +118,8 @@ void PointView::RefreshButton() {
 }
 
 void PointView::RefreshTime(float secondsLeft, float fraction) {
+    // Raised every frame, on the deck and in battles too: a hidden chart waits for its next one.
+    if (!itemGO || !itemGO->ActiveInHierarchy()) return;
     Util::SetPlainText(Part<engine::ui::Text>(itemGO, "InfoRoot/bg/txtTime"),
                        ToolMgr::GetTimeDesc(secondsLeft, true));
     if (auto* fill = Part<engine::ui::Image>(itemGO, "InfoRoot/bg/fill"))
