@@ -30,7 +30,8 @@ bool IsMerge(const nlohmann::json& child) {
 // Reads one node; a child that names another template is expanded where it stands. Over an
 // expanded template (or a child merged into), a component of a type the node already has sets
 // that component's parameters, and a child marked "merge" changes the child of its name.
-bool ReadNode(const nlohmann::json& json, TemplateNode& node, std::string& error, int depth,
+// The document is taken apart: its components' parameters are moved into the node.
+bool ReadNode(nlohmann::json& json, TemplateNode& node, std::string& error, int depth,
               bool over = false) {
     if (!json.is_object()) {
         error = "a node is not an object";
@@ -61,7 +62,7 @@ bool ReadNode(const nlohmann::json& json, TemplateNode& node, std::string& error
             error = "\"components\" of " + node.name + " is not a list";
             return false;
         }
-        for (const auto& desc : *it) {
+        for (auto& desc : *it) {
             if (!desc.is_object() || !desc.contains("type") || !desc["type"].is_string()) {
                 error = "a component of " + node.name + " has no type";
                 return false;
@@ -71,7 +72,7 @@ bool ReadNode(const nlohmann::json& json, TemplateNode& node, std::string& error
                 existing->params.update(desc);
                 continue;
             }
-            node.components.push_back({type, desc});
+            node.components.push_back({std::move(type), std::move(desc)});
         }
     }
     if (auto it = json.find("children"); it != json.end()) {
@@ -79,7 +80,7 @@ bool ReadNode(const nlohmann::json& json, TemplateNode& node, std::string& error
             error = "\"children\" of " + node.name + " is not a list";
             return false;
         }
-        for (const auto& childJson : *it) {
+        for (auto& childJson : *it) {
             if (over && IsMerge(childJson)) {
                 std::string name;
                 params::Read(childJson, "name", name);
