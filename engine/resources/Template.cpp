@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/JsonParams.h"
+#include "engine/resources/JsonParse.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 
@@ -129,8 +130,8 @@ Node* BuildBatch(const TemplateNode& desc, Node* parent) {
 
 std::shared_ptr<Template> Template::Parse(const std::string& path, std::string_view json,
                                           std::string& error) {
-    nlohmann::json document = nlohmann::json::parse(json, nullptr, false);
-    if (document.is_discarded()) {
+    nlohmann::json document;
+    if (!ParseJson(json, document)) {
         error = "not valid JSON";
         return nullptr;
     }
