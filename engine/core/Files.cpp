@@ -50,9 +50,7 @@ std::shared_ptr<const FileBytes> FileBytes::Open(const std::string& path) {
 }
 
 FileBytes::~FileBytes() {
-#ifndef __EMSCRIPTEN__
     if (mapped_) ::munmap(mapped_, view_.size());
-#endif
 }
 
 }  // namespace engine

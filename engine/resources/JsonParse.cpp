@@ -1,6 +1,8 @@
 #include "engine/resources/JsonParse.h"
 
+#include <algorithm>
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -306,17 +308,25 @@ class Reader {
                 }
             }
         }
-        double value = 0;
-        auto [end, error] = std::from_chars(start, at_, value);
-        if (error == std::errc::result_out_of_range) {
-            // Underflow reads as zero, overflow is refused.
-            value = std::strtod(std::string(start, at_).c_str(), nullptr);
-        } else if (error != std::errc() || end != at_) {
-            return false;
-        }
+        double value = Fraction(start, at_);
         if (!std::isfinite(value)) return false;
         out = value;
         return true;
+    }
+
+    // The number's text checked above as a whole; underflow reads as zero, overflow as infinity.
+    static double Fraction(const char* start, const char* end) {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+        double value = 0;
+        auto [last, error] = std::from_chars(start, end, value);
+        if (error == std::errc() && last == end) return value;
+#endif
+        // Where the library has no from_chars for fractions: strtod, given the decimal point of
+        // the process's locale.
+        std::string text(start, end);
+        const char point = *std::localeconv()->decimal_point;
+        if (point != '.') std::replace(text.begin(), text.end(), '.', point);
+        return std::strtod(text.c_str(), nullptr);
     }
 
     const char* at_;
