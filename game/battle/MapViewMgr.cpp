@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "rewards/ADMgr.h"
 #include "scene/CameraMgr.h"
+#include "scene/DiamondProxy.h"
 #include "shell/ObjectPool.h"
 #include "shell/Send.h"
 #include "ui/GuideWindow.h"
@@ -90,7 +91,7 @@ void MapViewMgr::RefreshDiamondPos() {
     engine::Node* diamond = view ? view->diamond : nullptr;
     if (!diamond) return;
     bool spent = ADMgr::Instance().IsMaxRewardPlusCount(AdType::AD_ExtraDiamond);
-    diamond->SetActive(!spent);
+    if (view->diamondProxy) view->diamondProxy->SetEnable(!spent);
     if (spent || !view->playerRoot) return;
     engine::Vec3 at = view->playerRoot->Position();
     diamond->SetPosition(engine::Vec3(at.x, diamond->Position().y, at.z + DIAMOND_AHEAD));

@@ -8,7 +8,6 @@
 #include "battle/PointInfo.h"
 #include "economy/EconomyRandom.h"
 #include "economy/ToolMgr.h"
-#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -20,6 +19,7 @@
 #include "scene/ScreenSizeProxy.h"
 #include "shell/ObjectPool.h"
 #include "shell/Send.h"
+#include "ui/CoinFlight.h"
 #include "ui/LevelInfoWindow.h"
 #include "ui/Util.h"
 
@@ -134,11 +134,8 @@ void PointView::CheckShowAdd() {
     if (!income || !camera) return;
     engine::Vec3 view = camera->WorldToViewportPoint(income->Position());
     if (view.y < 0 || view.y > kShowTopFraction) return;
-    int width = engine::Screen::Width();
-    float aspect = width > 0 ? engine::Screen::Height() / static_cast<float>(width) : 0.0f;
-    Send::SendMsg(
-        SendType::ShowCollectCoin,
-        Args::Of(engine::Vec3(view.x * 750.0f, view.y * aspect * 750.0f, 0.0f), kCoinsPerPayment));
+    Send::SendMsg(SendType::ShowCollectCoin,
+                  Args::Of(CanvasPointOf(income->Position()), kCoinsPerPayment));
 }
 
 void PointView::OnUnlockClick() {

@@ -16,6 +16,7 @@
 #include "refdata/RefLanguage.h"
 #include "rewards/ADMgr.h"
 #include "rewards/GuideMgr.h"
+#include "scene/CameraMgr.h"
 #include "shell/ObjectPool.h"
 #include "shell/Send.h"
 #include "shell/SendEnums.h"
@@ -52,10 +53,10 @@ void PlaceHeader(engine::Node* header, engine::Node* parent, engine::Vec2 positi
 }
 
 // Grows from nothing: the answer of every change of the window's form.
-engine::Tween PopScale(engine::Node* node) {
+engine::Tween PopScale(engine::Node* node, float to = 1.0f) {
     if (!node) return {};
     node->SetLocalScale(0.0f);
-    return engine::Tweens::Scale(*node, engine::Vec3(1.0f), LevelInfoWindow::SCALE_SECONDS)
+    return engine::Tweens::Scale(*node, engine::Vec3(to), LevelInfoWindow::SCALE_SECONDS)
         .SetUnscaled()
         .BindTo(*node);
 }
@@ -115,6 +116,10 @@ engine::Node* LevelInfoWindow::GetBtnBattlePos() const {
 
 void LevelInfoWindow::OnPreOpen() {
     if (!info) return;
+    // On a wide phone the window is drawn smaller, so that the result stays clear of the battle's
+    // header.
+    for (engine::Node* group : {detail, frame})
+        if (group) group->SetLocalScale(CameraMgr::Instance().windowScale);
     Util::SetTextFormat(txtTitle, "Level {0}", {std::to_string(info->level)});
     Show(header, beforeBattle);
     PlaceHeader(header, frame, kHeaderInFrame);
@@ -183,7 +188,7 @@ void LevelInfoWindow::RecycleEnemies() {
 void LevelInfoWindow::OnOpen() {
     BaseWindow::OnOpen();
     if (!info) return;
-    PopScale(detail);
+    PopScale(detail, CameraMgr::Instance().windowScale);
     PopScale(header).OnComplete([] {
         GuideMgr& guide = GuideMgr::Instance();
         if (guide.IsBattleGuide() && guide.BattleGuideNum() == kGuideHeaderStep)
@@ -303,6 +308,6 @@ void LevelInfoWindow::GameOver(bool win) {
     ShowButtons(win, !win);
     for (auto& view : viewList)
         view->Refresh();
-    PopScale(detail);
+    PopScale(detail, CameraMgr::Instance().windowScale);
     PopScale(win ? winBanner : loseBanner);
 }

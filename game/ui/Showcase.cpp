@@ -78,8 +78,8 @@ void ToMap(int level, int won, std::function<void()> then) {
     WorldMgr::Instance().RefreshSecondIncome();
     CurrencyMgr::Instance().SetGold(24800);
     CurrencyMgr::Instance().SetDiamond(500);
-    // The first visit's guide points at the first level, won here.
-    GuideMgr::Instance().SetIsBattleGuide(false);
+    // The first visit's guide points at the first level: it runs only while that is unwon.
+    if (won > 0) GuideMgr::Instance().SetIsBattleGuide(false);
     for (int i = 0; i < won; ++i)
         if (PointInfo* next = MapMgr::Instance().GetNextBattleInfo()) next->ClearLevel();
     Send::SendMsg(SendType::EnableDark, Args::Of(DarkType::Map, true));
@@ -182,13 +182,18 @@ void ShowForScreenshot(const std::string& name, int code) {
         CurrencyMgr::Instance().AddCoin(50);
         windows.OpenWindow(name);
     } else if (name == "MapWindow") {
-        // Two levels won and paying, the carrier at the second, the third's formation ahead.
-        ToMap(12, 2, nullptr);
+        // Three levels won and paying, the carrier at the third with the diamond pickup ahead,
+        // the fourth's formation beyond.
+        ToMap(12, 3, nullptr);
+    } else if (name == "MapGuide") {
+        // The first arrival at the map: the battle guide's hand on the first level's button.
+        ToMap(12, 0, nullptr);
     } else if (name == "LevelInfoWindow") {
         ToMap(12, 2, ShowNextLevel);
-    } else if (name == "Battle") {
-        // The third level's battle under way: the carrier's planes against a formation.
-        ToMap(12, 2, [] {
+    } else if (name == "Battle" || name == "Battle/Boss") {
+        // The third level's battle under way: the carrier's planes against a formation; or the
+        // fifth's, with its boss.
+        ToMap(12, name == "Battle" ? 2 : 4, [] {
             ShowNextLevel();
             LevelInfoWindow::Instance().OnBattle();
         });

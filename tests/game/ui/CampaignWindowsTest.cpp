@@ -18,13 +18,18 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "rewards/GuideMgr.h"
 #include "scene/CameraMgr.h"
+#include "scene/DiamondProxy.h"
+#include "shell/SendEnums.h"
+#include "support/MessageLog.h"
 #include "ui/BattleWindow.h"
 #include "ui/GuideWindow.h"
 #include "ui/LevelInfoWindow.h"
 #include "ui/MapWindow.h"
+#include "ui/SponsorCardWindow.h"
 #include "ui/TopDataWindow.h"
 
 namespace {
@@ -244,6 +249,54 @@ TEST_F(CampaignWindowsTest, ALostBattleLeavesItsLevelToFightAgain) {
     BackToMap("Detail/btnClose");
     EXPECT_EQ(MapMgr::Instance().GetCurLevel(), 4);
     ToDeck();
+}
+
+// The map's diamond pickup: away at the first two levels; past them it offers 8 to 12 diamonds
+// 20 ahead of the carrier, and a tap on it plays the sponsor break and then pays and flies them
+// to the balance; the next visit to the map brings a new offer.
+TEST_F(CampaignWindowsTest, TheMapsDiamondPaysForAWatchedBreakPastTheSecondLevel) {
+    Carrier(30);
+    ToMap();
+    ASSERT_NE(MapViewMgr::Instance().view, nullptr);
+    DiamondProxy* diamond = MapViewMgr::Instance().view->diamondProxy;
+    ASSERT_NE(diamond, nullptr);
+    EXPECT_FALSE(diamond->GetNode().ActiveSelf()) << "no level won yet";
+    ToDeck();
+    for (int i = 0; i < 3; ++i)
+        MapMgr::Instance().GetNextBattleInfo()->ClearLevel();
+    ToMap();
+    ASSERT_TRUE(diamond->GetNode().ActiveSelf());
+    EXPECT_GE(diamond->count, DiamondProxy::MIN_COUNT);
+    EXPECT_LE(diamond->count, DiamondProxy::MAX_COUNT);
+    ASSERT_NE(diamond->txtCount, nullptr);
+    EXPECT_EQ(diamond->txtCount->GetText(), std::to_string(diamond->count));
+    EXPECT_NEAR(diamond->GetNode().Position().z,
+                MapViewMgr::Instance().GetPlayerRoot()->Position().z + MapViewMgr::DIAMOND_AHEAD,
+                0.01f);
+
+    WindowMgr::Instance().OpenWindow("ShopWindow");
+    Settle();
+    diamond->OnColliderTap();
+    EXPECT_FALSE(SponsorCardWindow::Instance().IsRunning()) << "not under the shop";
+    WindowMgr::Instance().CloseWindow("ShopWindow");
+    Settle();
+
+    MessageLog flights({SendType::ShowFlyCoin});
+    double before = CurrencyMgr::Instance().Diamond();
+    int offered = diamond->count;
+    TapWorld(diamond->GetNode().Position() + engine::Vec3(0, 3, 0));
+    EXPECT_TRUE(SponsorCardWindow::Instance().IsRunning()) << "the tap asks for the break";
+    EXPECT_DOUBLE_EQ(CurrencyMgr::Instance().Diamond(), before) << "paid only once watched";
+    Settle(SponsorCardWindow::BREAK_SECONDS + 0.5f);
+    EXPECT_DOUBLE_EQ(CurrencyMgr::Instance().Diamond(), before + offered);
+    EXPECT_FALSE(diamond->GetNode().ActiveSelf());
+    ASSERT_EQ(flights.Count(SendType::ShowFlyCoin), 1);
+    EXPECT_EQ(flights.Last(SendType::ShowFlyCoin).Enum<CurrencyType>(0), CurrencyType::Diamond);
+    EXPECT_EQ(flights.Last(SendType::ShowFlyCoin).Int(2), offered);
+
+    ToDeck();
+    ToMap();
+    EXPECT_TRUE(diamond->GetNode().ActiveSelf()) << "a new offer at the next visit";
 }
 
 }  // namespace

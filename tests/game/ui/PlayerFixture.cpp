@@ -6,6 +6,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -29,6 +30,18 @@ void PlayerFixture::TapOn(engine::Node* node) {
     engine::Vec2 pixel;
     ASSERT_TRUE(engine::ui::UISystem::Instance().CenterOnScreen(*rect, pixel))
         << node->Path() << " is not in front of the camera";
+    TapPixel(pixel);
+}
+
+void PlayerFixture::TapWorld(const engine::Vec3& point) {
+    const engine::Camera* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    engine::Vec3 pixel = camera->WorldToScreenPoint(point);
+    ASSERT_GT(pixel.z, 0) << "the point is behind the camera";
+    TapPixel(engine::Vec2(pixel));
+}
+
+void PlayerFixture::TapPixel(engine::Vec2 pixel) {
     engine::Input::FeedMouseDown(pixel);
     RunFrames(1);
     engine::Input::FeedMouseUp(pixel);
