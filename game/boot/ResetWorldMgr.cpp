@@ -1,5 +1,7 @@
 #include "boot/ResetWorldMgr.h"
 
+#include "battle/MapMgr.h"
+#include "battle/SkillMgr.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/NumMgr.h"
 #include "economy/UpgradeLineMgr.h"
@@ -16,6 +18,7 @@
 #include "shell/LocalSave.h"
 #include "shell/Send.h"
 #include "shell/SendEnums.h"
+#include "ui/WindowMgr.h"
 
 void ResetWorldMgr::Init() {
     Send::RegisterMsg(SendType::ResetWorld, this, &ResetWorldMgr::ResetWorld);
@@ -27,7 +30,7 @@ void ResetWorldMgr::Clear() {
 
 void ResetWorldMgr::ResetWorld(const Args&) {
     engine::Log::Info("ResetWorld: the whole game starts over");
-    GuideMgr::Instance().SetIsGuide(false);
+    GuideMgr::Instance().ResetAll();
     CurrencyMgr::Instance().ResetAll();
     CEOMgr::Instance().Reset();
     UpgradeMgr::Instance().Reset();
@@ -35,6 +38,9 @@ void ResetWorldMgr::ResetWorld(const Args&) {
     AchievementMgr::Instance().Reset();
     NumMgr::Instance().ResetAll();
     UpgradeLineMgr::Instance().ResetAll();
+    // The campaign's and the skills' views let go of their models as these registries empty.
+    MapMgr::Instance().ResetAll();
+    SkillMgr::Instance().ResetAll();
     PlayerMgr::Instance().Reset();
     // The deck's views are bound to the lines of the worlds about to be rebuilt: they let go
     // first, so that nothing touches a line that is gone.
@@ -44,6 +50,12 @@ void ResetWorldMgr::ResetWorld(const Args&) {
     Send::SendMsg(SendType::MissionValueAdd, Args::Of(MissionType::UnlockFactory, 1.0, 1));
     Send::SendMsg(SendType::ResetFinishInit);
     Send::SendMsg(SendType::RefreshWorld);
+    // The guide walks the fresh deck through again, as at the start of a fresh game's play.
+    GuideMgr& guide = GuideMgr::Instance();
+    if (guide.IsGuide()) {
+        WindowMgr::Instance().OpenWindow("GuideWindow");
+        guide.CheckGuide();
+    }
     // The one flush of the reset.
     LocalSave::SaveData();
 }

@@ -82,7 +82,10 @@ void GuideMgr::Finish() {
 }
 
 void GuideMgr::ResetAll() {
-    SetIsGuide(false);
+    SetIsGuide(true);
+    SetGuideNum(GuideStep::BuyStrip);
+    SetIsBattleGuide(true);
+    SetBattleGuideNum(0);
 }
 
 bool GuideMgr::IsGuide() const {
