@@ -140,6 +140,10 @@ void ShowForScreenshot(const std::string& name, int code) {
         BuyFirstStrip();
         CurrencyMgr::Instance().AddCoin(50);
         windows.OpenWindow(name);
+    } else if (name == "RateWindow" || name == "ResetGameWindow") {
+        // Over a deck in play, as a strip's upgrade opens them.
+        BuyFirstStrip();
+        windows.OpenWindow(name);
     } else if (!name.empty()) {
         windows.OpenWindow(name);
     }

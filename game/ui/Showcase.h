@@ -8,6 +8,7 @@
 // ChangePlaneWindow (an epic plane for the first strip, the top bar and deck window hidden as
 // the boat visit hides them), NewPlaneWindow (the second strip's plane), OfflineWindow (five
 // minutes of the first strip's income), SponsorCardWindow, FlyRewardWindow (free cash),
-// FlyReward (the flying reward on the deck), or any other window by name. The windows that need
+// FlyReward (the flying reward on the deck), RateWindow and ResetGameWindow (over a bought
+// strip), or any other window by name. The windows that need
 // a bought strip or gold get them on the fresh save.
 void ShowForScreenshot(const std::string& name, int code);
