@@ -121,11 +121,9 @@ void MissionMgr::MissionValueAdd(const Args& args) {
 
 void MissionMgr::Reset() {
     mission_progress::Set(MissionType::UnlockFactory, 0, 0);
-    for (MissionType perWorld : {MissionType::ReachFloor, MissionType::ReachFloorAny}) {
-        mission_progress::Set(perWorld, 0, 0);
-        for (const auto& [world, info] : WorldMgr::Instance().WorldDic())
+    for (const auto& [world, info] : WorldMgr::Instance().WorldDic())
+        for (MissionType perWorld : {MissionType::ReachFloor, MissionType::ReachFloorAny})
             mission_progress::Set(perWorld, world, 0);
-    }
     for (const auto& data : missionDataList)
         data->SetState(MissionState::Idle);
     // The slots stay empty until the worlds are fresh: a random target is sized from the income.

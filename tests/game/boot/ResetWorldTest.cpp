@@ -72,7 +72,7 @@ const WrittenBack kWrittenBack[] = {
     {"AchievementState_[0-9]+_[0-9]+", "Doing"},
     {"Mission(Cur|Reward|State|Target|Type)_[0-9]+|ReachFloor_[0-9]+", "0"},
     {"USE_NUM_DATA", "([0-9]+_False/?)+"},
-    {"ReachFloorAny(_[0-9]+)?|ReachFloor", "0"},
+    {"ReachFloorAny_[0-9]+", "0"},
     {"IS_BATTLE_GUIDE", "1"},
     // The campaigns and the skills write their start back as the reset empties them.
     {"LevelPoint_[0-9]+_[0-9]+_(COLLECT_GAIN|GAIN_TIMER|IS_CLEAR)", "0|0\\.0+"},
