@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <iterator>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +16,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "rewards/GuideMgr.h"
 #include "scene/CameraMgr.h"
 #include "scene/FlyView.h"
 #include "scene/FrigateView.h"
@@ -28,7 +30,9 @@
 #include "scene/WorkerProxy.h"
 #include "scene/WorldView.h"
 #include "scene/WorldViewMgr.h"
+#include "ui/BaseWindow.h"
 #include "ui/ColorMgr.h"
+#include "ui/WindowMgr.h"
 
 using engine::Node;
 using engine::Vec2;
@@ -213,17 +217,25 @@ json Carrying() {
     return out;
 }
 
+// A button's rectangle (left, top, right, bottom from the top left) and its middle.
+bool RectProbe(const Node* node, json& rect, json& middle) {
+    engine::Vec4 r(0.0f);
+    if (!node || !PlayerHand::ScreenRectOf(*node, r)) return false;
+    rect = {r.x, Height() - r.w, r.z, Height() - r.y};
+    Vec2 centre = (Vec2(r.x, r.y) + Vec2(r.z, r.w)) * 0.5f;
+    middle = {centre.x, Height() - centre.y};
+    return true;
+}
+
 void AddPlate(json& out, const char* kind, int index, const LineView* view) {
-    Node* button = view ? view->GetBtnPoint() : nullptr;
-    engine::Vec4 rect(0.0f);
-    if (!button || !PlayerHand::ScreenRectOf(*button, rect)) return;
+    json rect, middle;
+    if (!view || !RectProbe(view->GetBtnPoint(), rect, middle)) return;
     Node* cost = view->ItemGO() ? view->ItemGO()->Find("UnlockRoot/Canvas/txtCost") : nullptr;
     const auto* text = cost ? cost->GetComponent<engine::ui::Text>() : nullptr;
-    Vec2 middle = (Vec2(rect.x, rect.y) + Vec2(rect.z, rect.w)) * 0.5f;
     out.push_back({{"line", std::string(kind) + " " + std::to_string(index)},
                    {"price", text ? text->GetText() : ""},
-                   {"button", {middle.x, Height() - middle.y}},
-                   {"rect", {rect.x, Height() - rect.w, rect.z, Height() - rect.y}}});
+                   {"button", middle},
+                   {"rect", rect}});
 }
 
 json Plates(WorldView& deck, const WorldInfo& world) {
@@ -245,6 +257,33 @@ json States(const Group& group) {
     json out = json::array();
     for (const auto& line : group.InfoList())
         out.push_back(EnumName(line->State()));
+    return out;
+}
+
+// The open windows in the order they opened: each with its panel ("Root/BG", or the world
+// window's "Root/outline") and the middle of its OK or close button, where it has them.
+// The first of the paths below `root` that is on the screen, as RectProbe gives it.
+bool FirstRect(const Node* root, std::initializer_list<const char*> paths, json& rect,
+               json& middle) {
+    for (const char* path : paths)
+        if (root && RectProbe(root->Find(path), rect, middle)) return true;
+    return false;
+}
+
+json Windows() {
+    json out = json::array();
+    const auto& made = WindowMgr::Instance().AllList();
+    for (const std::string& name : WindowMgr::Instance().OpenList()) {
+        auto found = made.find(name);
+        const Node* root =
+            found == made.end() || !found->second ? nullptr : &found->second->GetNode();
+        json entry = {{"name", name}};
+        json rect, middle;
+        if (FirstRect(root, {"Root/BG", "Root/outline"}, rect, middle)) entry["panel"] = rect;
+        if (FirstRect(root, {"Root/BG/btnOK", "Root/BG/btnClose"}, rect, middle))
+            entry["button"] = middle;
+        out.push_back(entry);
+    }
     return out;
 }
 
@@ -270,6 +309,9 @@ std::string DeckProbes() {
     if (const AutoPlayer* player = AutoPlayer::Current())
         probes["player"] = {{"purchases", player->Purchases().size()},
                             {"playing", player->Enabled()}};
+    probes["windows"] = Windows();
+    probes["guide"] = {{"running", GuideMgr::Instance().IsGuide()},
+                       {"step", GuideMgr::Instance().GuideNum()}};
     probes["colors"] = {{"plate", Hex(ColorMgr::Buy(true).button)},
                         {"plateOff", Hex(ColorMgr::Buy(false).button)}};
     return probes.dump();

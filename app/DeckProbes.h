@@ -5,7 +5,8 @@
 // (JSON; screen points in pixels from the top left, none where the interface covers the deck):
 // the camera with its limits, points of open sea and of bare deck, a parked plane, the workers
 // carrying, the plates of the lines for sale with their prices, the state of every strip and
-// flyway, and the scripted player's purchases when it plays.
+// flyway, the open windows with their panels and OK or close buttons, the guide's step, and the
+// scripted player's purchases when it plays.
 std::string DeckProbes();
 
 // The deck shows what its screenshot test looks for: a plane on a strip, on the screen, a worker

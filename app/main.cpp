@@ -15,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/gl/GLRenderBackend.h"
 #include "engine/services/AdService.h"
+#include "engine/services/Notifications.h"
 #include "scenes/TimedBackend.h"
 #include "shell/Send.h"
 #include "ui/Showcase.h"
@@ -60,6 +61,9 @@ int RunWindow(const CommandLine& line) {
         // The game starts on the first frame; a window asked for comes on the next.
         if (frame == 1 && (!line.showWindow.empty() || line.language >= 0))
             ShowForScreenshot(line.showWindow, line.language);
+        // Reminders that come due while the game runs are shown in its log, once a second.
+        if (frame % 60 == 0)
+            engine::LocalNotifications().DeliverDue(engine::WallClock::Current().NowUnixSeconds());
         report.AfterFrame();
         figures.Add(frame, cpu, timed ? timed->TakeMilliseconds() : 0);
         return check.AfterFrame(frame);

@@ -3,9 +3,12 @@
 //   1. the engine test scene: a shot once it has settled, then a two-finger pinch and a tap, a
 //      shot after, and the same pixel checks as the desktop test; also the loading bar goes, the
 //      page itself neither scrolls nor zooms, and a save flushed before a reload is there after;
-//   2. the game on a fresh save: the first view, and a tap on the first strip's "Free" plate;
-//      then the page's scripted player (?autoplay) buys on;
-//   3. the game on a save the scripted player made (SAVE-FILE), once the deck is busy: pixel
+//   2. the game on a fresh save: the guide's first steps (the first view with the hand on the
+//      first strip's "Free" plate, a tap on it and the new-plane window, a tap on its OK and the
+//      guide's next step on the flyway's plate), and no leave asked to show notifications nor a
+//      reminder set while reminders are off; then the page's scripted player (?autoplay) buys on;
+//   3. every window of play on a fresh save of its own (window-shots.js);
+//   4. the game on a save the scripted player made (SAVE-FILE), once the deck is busy: pixel
 //      checks as on the desktop, then a drag and a pinch on the deck, which must move and zoom
 //      the camera within its limits, and pinches and drags on past the edges, which must stop
 //      it at them.
@@ -17,7 +20,8 @@ const fs = require('fs');
 const path = require('path');
 const { readPng, checkScene, report } = require('./shots');
 const { launchBrowser, kPhone, kTouchScale, openPage, waitFirstFrame, prober } = require('./browser-kit');
-const { checkFirstView, checkBusyDeck, checkMoved, checkPushed } = require('./deck-shots');
+const { checkFirstView, checkFreePlate, checkBusyDeck, checkMoved, checkPushed } = require('./deck-shots');
+const { checkWindow, windowShotsTest } = require('./window-shots');
 
 const kSettledFrame = 60;
 
@@ -119,14 +123,27 @@ async function engineTest(browser, url, out) {
   return { results, firstFrameMs };
 }
 
-// A fresh game: the first view and a tap on the first strip's plate; then the page's scripted
-// player buys on from there.
+// Counts the page's requests for leave to show notifications.
+function countPermissionAsks() {
+  window.flightdeckPermissionAsks = 0;
+  if (typeof Notification === 'undefined') return;
+  const ask = Notification.requestPermission.bind(Notification);
+  Notification.requestPermission = (...args) => { ++window.flightdeckPermissionAsks; return ask(...args); };
+}
+
+// The guide's step on which the hand points at the first flyway's plate.
+const kGuideBuyFlyway = 2;
+
+// A fresh game: the guide's first steps through the player's taps, and nothing asked or set for
+// reminders; then the page's scripted player buys on from there.
 async function firstMinutesTest(browser, url, out) {
   const results = [];
   const context = await browser.newContext(kPhone);
   try {
+    await context.addInitScript(countPermissionAsks);
     const page = await openPage(context);
     const { probes, frames } = prober(page);
+    const tap = (point) => page.touchscreen.tap(point[0] * kTouchScale, point[1] * kTouchScale);
     await page.goto(url);
     await waitFirstFrame(page);
     await frames(60);
@@ -134,11 +151,44 @@ async function firstMinutesTest(browser, url, out) {
     const shot = path.join(out, 'browser-deck-start.png');
     await page.screenshot({ path: shot });
     const plate = probesBefore.plates.find((p) => p.line === 'strip 0');
-    if (plate) await page.touchscreen.tap(plate.button[0] * kTouchScale, plate.button[1] * kTouchScale);
+    if (plate) await tap(plate.button);
     await frames(30);
     const probesAfter = await probes();
-    await page.screenshot({ path: path.join(out, 'browser-deck-bought.png') });
+    const boughtShot = path.join(out, 'browser-deck-bought.png');
+    await page.screenshot({ path: boughtShot });
     results.push(...checkFirstView({ before: readPng(shot), probesBefore, probesAfter, scale: 1 }));
+    results.push(...checkWindow({ image: readPng(boughtShot), probes: probesAfter, name: 'NewPlaneWindow' }));
+
+    // The new-plane window's OK: the camera goes to the first flyway and the hand to its plate.
+    const newPlane = probesAfter.windows.find((w) => w.name === 'NewPlaneWindow');
+    if (newPlane && newPlane.button) await tap(newPlane.button);
+    await page.waitForFunction((step) => {
+      const p = JSON.parse(Module.ccall('FlightdeckProbes', 'string', [], []));
+      const c = p.camera;
+      return p.guide.step === step && Math.hypot(...c.position.map((v, k) => v - c.target[k])) < 0.5;
+    }, kGuideBuyFlyway, { timeout: 60000, polling: 'raf' }).catch(() => {});
+    // The hand and its bubble take a third of a second to reach the plate.
+    await frames(8);
+    const next = await probes();
+    const flywayShot = path.join(out, 'browser-guide-flyway.png');
+    await page.screenshot({ path: flywayShot });
+    results.push({ name: 'the OK closed the new-plane window', ok: !next.windows.some((w) => w.name === 'NewPlaneWindow'),
+      detail: next.windows.map((w) => w.name).join(', ') });
+    results.push({ name: 'the guide went on to the flyway\'s plate', ok: next.guide.step === kGuideBuyFlyway,
+      detail: 'step ' + next.guide.step });
+    results.push(...checkFreePlate({ image: readPng(flywayShot), probes: next, line: 'flyway 0', view: 'the guide\'s next step' }));
+
+    // Reminders are off on a fresh save: past the start's two seconds nothing was asked or set.
+    await page.waitForFunction(() => performance.now() - window.flightdeckFirstFrameMs > 3000, null, { timeout: 30000 });
+    const reminders = await page.evaluate(() => ({
+      asks: window.flightdeckPermissionAsks,
+      waiting: Object.keys(Module.engineReminders || {}).length,
+      permission: typeof Notification === 'undefined' ? 'none' : Notification.permission,
+    }));
+    results.push({ name: 'no leave asked to show notifications on start', ok: reminders.asks === 0,
+      detail: reminders.asks + ' asks, permission ' + reminders.permission });
+    results.push({ name: 'no reminder set while reminders are off', ok: reminders.waiting === 0,
+      detail: reminders.waiting + ' waiting' });
 
     await page.goto(url + '?autoplay');
     await waitFirstFrame(page);
@@ -171,9 +221,17 @@ async function busyDeckTest(browser, url, out, savePath) {
     results.push({ name: 'the deck got busy', ok: busy });
     await page.evaluate(() => Module.ccall('FlightdeckHold', null, [], []));
     await frames(20);
+    // The camera is back at the default view; a worker may have set down its load meanwhile, so
+    // the shot waits (bounded) for a frame that shows the deck busy again, and game time stands
+    // still while the probes and the shot are taken.
+    await page.waitForFunction(() => Module.ccall('FlightdeckBusy', 'number', [], []) === 1,
+      null, { timeout: 30000, polling: 'raf' }).catch(() => {});
+    await page.evaluate(() => Module.ccall('FlightdeckFreeze', null, ['number'], [1]));
+    await frames(2);
     const probesBefore = await probes();
     const shot = path.join(out, 'browser-deck.png');
     await page.screenshot({ path: shot });
+    await page.evaluate(() => Module.ccall('FlightdeckFreeze', null, ['number'], [0]));
     results.push(...checkBusyDeck({ image: readPng(shot), probes: probesBefore, scale: 1 }));
 
     const cdp = await context.newCDPSession(page);
@@ -214,6 +272,8 @@ async function main() {
     console.log('  first frame ' + Math.round(engine.firstFrameMs) + ' ms after navigation; ' + seconds());
     failed += report('browser deck', await firstMinutesTest(browser, url, out));
     console.log('  the first minutes done at ' + seconds());
+    failed += report('browser windows', await windowShotsTest(browser, url, out));
+    console.log('  the windows done at ' + seconds());
     failed += report('browser deck', await busyDeckTest(browser, url, out, savePath));
     console.log('  the busy deck done at ' + seconds());
   } finally {

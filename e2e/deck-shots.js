@@ -42,19 +42,24 @@ function insideScreen(rect, probes) {
 // on the first screen in the buy colour (the guide brings the camera to the flyway's plate
 // later); after the player's tap on the strip's plate the strip is bought.
 function checkFirstView({ before, probesBefore, probesAfter, scale = 1 }) {
-  const results = [];
+  const results = checkFreePlate({ image: before, probes: probesBefore, line: 'strip 0', view: 'the first view', scale });
   const check = (name, ok, detail) => results.push({ name, ok: Boolean(ok), detail });
-  for (const line of ['strip 0']) {
-    const plate = plateOf(probesBefore, line);
-    check('the first view shows the ' + line + ' plate', plate && plate.price === 'Free' &&
-      insideScreen(plate.rect, probesBefore), plate ? plate.price + ' at ' + plate.rect.map(Math.round) : 'not there');
-    if (!plate) continue;
-    const orange = colourShare(before, plate.rect, scale, [hex(probesBefore.colors.plate)], 30);
-    check('the ' + line + ' plate is drawn in the buy colour', orange >= 0.35,
-      Math.round(orange * 100) + '% of it ' + probesBefore.colors.plate);
-  }
   check('the tap on the plate bought the first strip', probesAfter.strips[0] === 'Unlock',
     probesBefore.strips[0] + ' -> ' + probesAfter.strips[0]);
+  return results;
+}
+
+// The "Free" plate of `line` lies whole on the screen, drawn in the buy colour.
+function checkFreePlate({ image, probes, line, view, scale = 1 }) {
+  const results = [];
+  const check = (name, ok, detail) => results.push({ name, ok: Boolean(ok), detail });
+  const plate = plateOf(probes, line);
+  check(view + ' shows the ' + line + ' plate', plate && plate.price === 'Free' && insideScreen(plate.rect, probes),
+    plate ? plate.price + ' at ' + plate.rect.map(Math.round) : 'not there');
+  if (!plate) return results;
+  const orange = colourShare(image, plate.rect, scale, [hex(probes.colors.plate)], 30);
+  check('the ' + line + ' plate is drawn in the buy colour', orange >= 0.35,
+    Math.round(orange * 100) + '% of it ' + probes.colors.plate);
   return results;
 }
 
@@ -122,7 +127,7 @@ function checkPushed({ probesBefore, probesAfter }) {
   ];
 }
 
-module.exports = { checkFirstView, checkBusyDeck, checkMoved, checkPushed };
+module.exports = { checkFirstView, checkFreePlate, checkBusyDeck, checkMoved, checkPushed };
 
 // node deck-shots.js LABEL FOLDER MOVED-BY: the shots and probes a run left in FOLDER
 // (LABEL-deck-start.png, LABEL-deck-bought.png, LABEL-deck.png, LABEL-deck-moved.png with the

@@ -1,10 +1,12 @@
 // The browser build of the game: the page's canvas, saves in the browser's storage. The page
-// passes "--autoplay" (index.html?autoplay) to let the scripted player play.
+// passes the desktop program's options: "--autoplay" (index.html?autoplay) lets the scripted
+// player play, "--show WINDOW" and "--language CODE" (index.html?show=WINDOW&language=CODE) open
+// a window for a screenshot.
 #include <emscripten.h>
 
 #include <string>
-#include <string_view>
 
+#include "CommandLine.h"
 #include "DeckProbes.h"
 #include "GameSettings.h"
 #include "WebRun.h"
@@ -13,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "shell/Send.h"
+#include "ui/Showcase.h"
 
 // Where the deck's pieces are, for the browser test (JSON; see DeckProbes).
 extern "C" EMSCRIPTEN_KEEPALIVE const char* FlightdeckProbes() {
@@ -48,14 +51,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE void FlightdeckFreeze(int on) {
 
 int main(int argc, char** argv) {
     engine::Log::Info("Flightdeck in the browser");
-    bool autoplay = false;
-    for (int i = 1; i < argc; ++i)
-        autoplay |= std::string_view(argv[i]) == "--autoplay";
+    CommandLine line = ParseCommandLine(argc, argv);
+    if (!line.error.empty()) engine::Log::Warning("The page's options: " + line.error);
     RunInBrowser(
-        [autoplay] {
+        [autoplay = line.autoplay] {
             StartGame();
             if (autoplay) AutoPlayer::StartPlaying();
         },
-        BrowserSaves{"/save", kGameSettings.saveFormat});
+        BrowserSaves{"/save", kGameSettings.saveFormat},
+        [show = line.showWindow, language = line.language](int frame) {
+            // The game starts on the first frame; a window asked for comes on the next.
+            if (frame == 1 && (!show.empty() || language >= 0)) ShowForScreenshot(show, language);
+        });
     return 0;
 }

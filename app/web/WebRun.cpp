@@ -29,6 +29,7 @@ constexpr const char* kAssetsDir = "/assets";
 struct BrowserRun {
     std::function<void()> start;
     BrowserSaves saves;
+    std::function<void(int)> afterFrame;
     engine::WebCanvas canvas;
     std::unique_ptr<engine::Engine> engine;
     double lastTime = 0;
@@ -55,6 +56,7 @@ void Frame() {
         flightdeck_keep_awake(keepAwake);
     }
     if (++run.frames == 1) flightdeck_first_frame();
+    if (run.afterFrame) run.afterFrame(run.frames);
     if (run.frames > kWarmUpFrames) {
         run.cpuMilliseconds += emscripten_get_now() - now;
         ++run.measured;
@@ -98,8 +100,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* FlightdeckFrameStats() {
     return text.c_str();
 }
 
-void RunInBrowser(std::function<void()> start, BrowserSaves saves) {
+void RunInBrowser(std::function<void()> start, BrowserSaves saves,
+                  std::function<void(int)> afterFrame) {
     run.start = std::move(start);
     run.saves = std::move(saves);
+    run.afterFrame = std::move(afterFrame);
     flightdeck_mount_saves(run.saves.dir.c_str());
 }

@@ -42,3 +42,12 @@ self.addEventListener('fetch', (event) => {
     .then((cache) => cache.match(key, { ignoreSearch: true }))
     .then((cached) => cached || fetch(request)));
 });
+
+// A tap on a reminder brings the game's tab forward, or opens the game when none is open.
+self.addEventListener('notificationclick', (event) => {
+  event.notification.close();
+  event.waitUntil(self.clients.matchAll({ type: 'window', includeUncontrolled: true }).then((tabs) => {
+    const tab = tabs.find((client) => 'focus' in client);
+    return tab ? tab.focus() : self.clients.openWindow('./');
+  }));
+});

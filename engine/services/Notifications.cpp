@@ -28,16 +28,22 @@ void LocalNotificationService::CreateChannel(const std::string& id, const std::s
 }
 
 void LocalNotificationService::Schedule(const LocalNotification& notification) {
-    if (!enabled_) return;
     std::erase_if(scheduled_, [&](const LocalNotification& n) { return n.id == notification.id; });
     scheduled_.push_back(notification);
+    LogQueued(notification);
+}
+
+void LogQueued(const LocalNotification& notification) {
     Log::Info("Queued notification " + std::to_string(notification.id) + " for " +
               std::to_string(notification.deliveryUnixSeconds) + ": " + notification.body);
 }
 
-void LocalNotificationService::SetEnabled(bool enabled) {
-    enabled_ = enabled;
-    if (!enabled) scheduled_.clear();
+int LocalNotificationService::DeliverDue(std::int64_t nowUnixSeconds) {
+    return static_cast<int>(std::erase_if(scheduled_, [&](const LocalNotification& n) {
+        if (n.deliveryUnixSeconds > nowUnixSeconds) return false;
+        Log::Info("Reminder: " + n.body);
+        return true;
+    }));
 }
 
 RatingService& RatingService::Current() {

@@ -26,14 +26,21 @@ class NotificationService {
     virtual void Schedule(const LocalNotification& notification) = 0;
     virtual void DismissAll() = 0;
     virtual void CancelAll() = 0;
+    // Asks the platform for leave to show notifications, where it needs one (the browser's
+    // prompt). The game asks only when the player turns reminders on.
+    virtual void AskPermission() {}
 
     static NotificationService& Current();
     // nullptr goes back to the local service.
     static void Install(std::unique_ptr<NotificationService> service);
 };
 
-// The service of a build without a platform scheduler: it keeps the schedule and logs each
-// reminder, and only while the player has turned reminders on (off: nothing is kept or shown).
+// The log line of a reminder handed to a scheduler.
+void LogQueued(const LocalNotification& notification);
+
+// The service of a build without a platform scheduler: it keeps the schedule (a later one of the
+// same id replaces the earlier) and logs what is queued; a running program hands it the time
+// and each reminder that has come due is shown as a log line "Reminder: " + its body.
 class LocalNotificationService : public NotificationService {
   public:
     int GetSDKInt() override { return 33; }
@@ -43,12 +50,11 @@ class LocalNotificationService : public NotificationService {
     void DismissAll() override {}
     void CancelAll() override { scheduled_.clear(); }
 
-    void SetEnabled(bool enabled);
-    bool Enabled() const { return enabled_; }
+    // Shows and forgets the reminders due at `nowUnixSeconds`; how many there were.
+    int DeliverDue(std::int64_t nowUnixSeconds);
     const std::vector<LocalNotification>& Scheduled() const { return scheduled_; }
 
   private:
-    bool enabled_ = true;
     std::vector<LocalNotification> scheduled_;
 };
 

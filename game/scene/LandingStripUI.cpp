@@ -57,7 +57,7 @@ void LandingStripUI::Refresh() {
     if (!info) return;
     double gain = info->GetGain();
     if (gain != shownGain_) {
-        deck::SetText(txtGain, ToolMgr::ACNum(gain, false, 3) + "/");
+        deck::SetText(txtGain, ToolMgr::ACNum(gain, false, 3));
         shownGain_ = gain;
     }
     if (info->Level() != shownLevel_) {

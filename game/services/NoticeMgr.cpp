@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 #include "engine/services/Notifications.h"
+#include "ui/SettingsMgr.h"
 
 namespace {
 constexpr long long kDaySeconds = 86400;
@@ -23,7 +24,17 @@ void NoticeMgr::ShowNotice() {
         NotificationMessage(id);
 }
 
+void NoticeMgr::RemindersSwitched(bool on) {
+    if (!on) {
+        NotificationsMgr::CleanNotification();
+        return;
+    }
+    NotificationsMgr::AskPermission();
+    ShowNotice();
+}
+
 void NoticeMgr::NotificationMessage(int id) {
+    if (!SettingsMgr::Instance().OpenReminder()) return;
     long long now = engine::WallClock::Current().NowUnixSeconds();
     long long delivery = now + (id - 1) * kDaySeconds;
     // A generator of its own: the reminders' texts leave the game's draws as they were.
@@ -70,4 +81,9 @@ void NotificationsMgr::CleanNotification() {
     engine::NotificationService& service = engine::NotificationService::Current();
     service.DismissAll();
     service.CancelAll();
+}
+
+void NotificationsMgr::AskPermission() {
+    if (GetSDKInt() < MIN_SDK) return;
+    engine::NotificationService::Current().AskPermission();
 }

@@ -4,7 +4,8 @@
 #include "shell/Singleton.h"
 
 // The reminders: every start cancels the old schedule and, two seconds later, sets one reminder
-// a day for the next five days, each with one of four texts drawn at random.
+// a day for the next five days, each with one of four texts drawn at random; only while the
+// player has them switched on in the settings.
 class NoticeMgr : public Singleton<NoticeMgr> {
   public:
     static constexpr int NOTICE_ID_BASE = 130000;
@@ -14,6 +15,9 @@ class NoticeMgr : public Singleton<NoticeMgr> {
     void Init();
     void Clear() {}
     void ShowNotice();
+    // The player's switch: on asks the platform's leave to show reminders (the only place that
+    // asks) and sets them at once; off cancels and dismisses every one.
+    void RemindersSwitched(bool on);
     void NotificationMessage(int id);
 
     const std::array<const char*, 4> noticeList{
@@ -35,5 +39,6 @@ class NotificationsMgr {
                                  int id, const char* channelId, const char* smallIcon,
                                  const char* largeIcon, bool reschedule);
     static void CleanNotification();
+    static void AskPermission();
     static int GetSDKInt();
 };

@@ -37,9 +37,11 @@ void SettingWindow::InitCtrl() {
     btnSound = FindCtrl<engine::ui::Button>(Row("btnSound"));
     btnMusic = FindCtrl<engine::ui::Button>(Row("btnMusic"));
     btnVibrate = FindCtrl<engine::ui::Button>(Row("btnVibrate"));
+    btnReminder = FindCtrl<engine::ui::Button>(Row("btnReminder"));
     imgSound = FindCtrl<engine::ui::Image>(Row("btnSound/icon"));
     imgMusic = FindCtrl<engine::ui::Image>(Row("btnMusic/icon"));
     imgVibrate = FindCtrl<engine::ui::Image>(Row("btnVibrate/icon"));
+    imgReminder = FindCtrl<engine::ui::Image>(Row("btnReminder/icon"));
     txtLanguage = FindCtrl<engine::ui::Text>(Row("Language/txtName"));
     btnLanguage = FindCtrl<engine::ui::Button>(Row("Language/btnLanguage"));
     txtBtnLanguage = FindCtrl<engine::ui::Text>(Row("Language/btnLanguage/txt"));
@@ -68,6 +70,7 @@ void SettingWindow::Buttons(bool listen) {
                    {btnSound, &SettingWindow::OnSound},
                    {btnMusic, &SettingWindow::OnMusic},
                    {btnVibrate, &SettingWindow::OnVibrate},
+                   {btnReminder, &SettingWindow::OnReminder},
                    {btnLanguage, &SettingWindow::OnLanguage},
                    {btnExport, &SettingWindow::OnExport},
                    {btnImport, &SettingWindow::OnImport}});
@@ -85,6 +88,8 @@ void SettingWindow::Refresh(float seconds) {
                seconds);
     ShowSwitch(imgVibrate, settings.OpenVibrate() ? "vibration_on" : "vibration_off",
                settings.OpenVibrate(), seconds);
+    ShowSwitch(imgReminder, settings.OpenReminder() ? "bell_on" : "bell_off",
+               settings.OpenReminder(), seconds);
 }
 
 void SettingWindow::ShowSwitch(engine::ui::Image* icon, const char* iconName, bool on,
@@ -145,6 +150,13 @@ void SettingWindow::OnVibrate() {
     settings.SetOpenVibrate(!settings.OpenVibrate());
     RefreshSetting();
     Util::PlayClick();
+}
+
+void SettingWindow::OnReminder() {
+    Util::PlayClick();
+    SettingsMgr& settings = SettingsMgr::Instance();
+    settings.SetOpenReminder(!settings.OpenReminder());
+    RefreshSetting();
 }
 
 void SettingWindow::OnLanguage() {

@@ -8,8 +8,8 @@ class Image;
 class Text;
 }  // namespace engine::ui
 
-// The player's settings: the switches of sound, music and vibration, the language, and the
-// progress carried to another device as a code.
+// The player's settings: the switches of sound, music, vibration and reminders, the language,
+// and the progress carried to another device as a code.
 class SettingWindow : public BaseWindowWrapper<SettingWindow> {
   public:
     // The switch icons (and their tracks) by the settings.
@@ -31,6 +31,7 @@ class SettingWindow : public BaseWindowWrapper<SettingWindow> {
     void OnSound();
     void OnMusic();
     void OnVibrate();
+    void OnReminder();
     void OnLanguage();
     void OnBtnClose();
     void OnExport();
@@ -43,12 +44,14 @@ class SettingWindow : public BaseWindowWrapper<SettingWindow> {
     engine::ui::Button* btnSound = nullptr;
     engine::ui::Button* btnMusic = nullptr;
     engine::ui::Button* btnVibrate = nullptr;
+    engine::ui::Button* btnReminder = nullptr;
     engine::ui::Button* btnLanguage = nullptr;
     engine::ui::Text* txtLanguage = nullptr;
     engine::ui::Text* txtBtnLanguage = nullptr;
     engine::ui::Image* imgSound = nullptr;
     engine::ui::Image* imgMusic = nullptr;
     engine::ui::Image* imgVibrate = nullptr;
+    engine::ui::Image* imgReminder = nullptr;
     engine::ui::Button* btnExport = nullptr;
     engine::ui::Button* btnImport = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/platform/web/WebNotifications.h"
 #include "engine/platform/web/WebTextExchange.h"
 #include "engine/services/DeviceLanguage.h"
 
@@ -109,6 +110,7 @@ bool WebCanvas::Open(const char* selector) {
     emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibility);
     emscripten_set_beforeunload_callback(this, OnBeforeUnload);
     TextExchange::Install(std::make_unique<WebTextExchange>());
+    NotificationService::Install(std::make_unique<WebNotificationService>());
     DeviceLanguage::SetSource(&BrowserLanguage);
     Log::Info("Canvas open: WebGL2, " + std::to_string(Screen::Width()) + "x" +
               std::to_string(Screen::Height()));

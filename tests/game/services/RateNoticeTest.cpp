@@ -12,6 +12,7 @@
 #include "services/RateMgr.h"
 #include "shell/Send.h"
 #include "support/GameFixture.h"
+#include "ui/SettingsMgr.h"
 
 namespace {
 
@@ -71,10 +72,12 @@ TEST_F(RateNoticeGame, FirstStripAtLevelFiveBeforeItsPrestige) {
     EXPECT_EQ(opened.Count("RateWindow"), 1);
 }
 
-// Every start leaves exactly five reminders, due one to five days after that start, with their
-// ids; with reminders off nothing is kept.
+// With reminders on, every start leaves exactly five reminders, due one to five days after that
+// start, with their ids; a running program shows each once it is due.
 TEST_F(RateNoticeGame, FiveRemindersFromEachStart) {
     engine::LocalNotificationService& service = engine::LocalNotifications();
+    SettingsMgr::Instance().SetOpenReminder(true);
+    RestartGame();
     auto check = [&](std::int64_t start) {
         const auto& scheduled = service.Scheduled();
         ASSERT_EQ(scheduled.size(), 5u);
@@ -96,11 +99,10 @@ TEST_F(RateNoticeGame, FiveRemindersFromEachStart) {
     RunFrames(150);
     check(second);
 
-    service.SetEnabled(false);
-    RestartGame();
-    RunFrames(150);
-    EXPECT_TRUE(service.Scheduled().empty());
-    service.SetEnabled(true);
+    EXPECT_EQ(service.DeliverDue(second + 86400 * 2 + 10), 2);
+    EXPECT_EQ(service.Scheduled().size(), 3u);
+    EXPECT_EQ(service.DeliverDue(second + 86400 * 2 + 10), 0) << "a reminder shown twice";
+    EXPECT_EQ(service.Scheduled().front().id, 130004);
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
-// The settings window through the player's taps: the three switches, what is heard and felt,
-// and what is saved.
+// The settings window through the player's taps: the four switches, what is heard, felt and
+// asked of the platform, and what is saved.
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 #include "PlayerFixture.h"
 #include "engine/audio/Audio.h"
+#include "engine/services/Notifications.h"
 #include "engine/ui/Image.h"
 #include "shell/LocalSave.h"
 #include "ui/SettingWindow.h"
@@ -26,6 +30,44 @@ class SettingsTest : public PlayerFixture {
         return image && image->GetSprite() ? image->GetSprite()->path : std::string();
     }
     SettingsMgr& Settings() { return SettingsMgr::Instance(); }
+};
+
+// What the game hands the platform's notification scheduler.
+class RecordedNotifications : public engine::NotificationService {
+  public:
+    int GetSDKInt() override { return 33; }
+    void CreateChannel(const std::string&, const std::string&, const std::string&) override {}
+    void Schedule(const engine::LocalNotification& notification) override {
+        std::erase(scheduled, notification.id);
+        scheduled.push_back(notification.id);
+    }
+    void DismissAll() override {}
+    void CancelAll() override { scheduled.clear(); }
+    void AskPermission() override { ++asked; }
+
+    std::vector<int> scheduled;
+    int asked = 0;
+};
+
+class RemindersTest : public SettingsTest {
+  protected:
+    RemindersTest() {
+        auto service = std::make_unique<RecordedNotifications>();
+        notifications = service.get();
+        engine::NotificationService::Install(std::move(service));
+    }
+    ~RemindersTest() override { engine::NotificationService::Install(nullptr); }
+    // A start of the game, and the seconds after it in which reminders are set.
+    void Restart() {
+        RestartGame();
+        Settle(3.0f);
+    }
+    void OpenSettings() {
+        WindowMgr::Instance().OpenWindow<SettingWindow>();
+        Settle();
+    }
+
+    RecordedNotifications* notifications = nullptr;
 };
 
 }  // namespace
@@ -89,4 +131,38 @@ TEST_F(SettingsTest, TheSwitchesAreSavedAndApplyAtTheNextStart) {
     SoundMgr::Instance().PlaySound("click");
     Settings().Vibrate();
     EXPECT_TRUE(Recorder().Calls().empty());
+}
+
+// Reminders are off on a fresh save: starts set none and ask nothing. The player's tap on the
+// switch asks the platform once and sets the five reminders; later starts set them again without
+// asking; the tap that switches them off cancels them, and starts then set none.
+TEST_F(RemindersTest, OnlyThePlayersSwitchAsksForThemAndOffMeansNone) {
+    const std::vector<int> five = {130002, 130003, 130004, 130005, 130006};
+    Restart();
+    EXPECT_FALSE(Settings().OpenReminder());
+    EXPECT_TRUE(notifications->scheduled.empty());
+    EXPECT_EQ(notifications->asked, 0) << "asked for leave without the player";
+
+    OpenSettings();
+    EXPECT_EQ(IconOf("btnReminder"), "Atlas/UI/bell_off");
+    Tap(Window(), "Root/BG/Content/btnReminder");
+    EXPECT_EQ(IconOf("btnReminder"), "Atlas/UI/bell_on");
+    EXPECT_EQ(Plays("click"), 1);
+    EXPECT_EQ(notifications->asked, 1);
+    EXPECT_EQ(notifications->scheduled, five);
+    EXPECT_TRUE(LocalSave::GetBool(SettingsMgr::REMINDER_KEY, false));
+
+    Restart();
+    EXPECT_TRUE(Settings().OpenReminder());
+    EXPECT_EQ(notifications->scheduled, five);
+    EXPECT_EQ(notifications->asked, 1) << "a start asked for leave";
+
+    OpenSettings();
+    Tap(Window(), "Root/BG/Content/btnReminder");
+    EXPECT_TRUE(notifications->scheduled.empty());
+    EXPECT_EQ(IconOf("btnReminder"), "Atlas/UI/bell_off");
+    Restart();
+    EXPECT_FALSE(Settings().OpenReminder());
+    EXPECT_TRUE(notifications->scheduled.empty());
+    EXPECT_EQ(notifications->asked, 1);
 }
