@@ -7,6 +7,7 @@
 #include "economy/WorldMgr.h"
 #include "engine/services/Notifications.h"
 #include "shell/LocalSave.h"
+#include "support/TapHelper.h"
 #include "ui/RateWindow.h"
 #include "ui/ResetGameWindow.h"
 #include "ui/WindowMgr.h"
@@ -47,8 +48,8 @@ TEST_F(RateResetWindowsTest, TheRatingPromptAsksTheStoreOnlyOnYes) {
     }
 }
 
-// The top of the last strip in world 45 offers the reset; its button darkens the screen and the
-// game starts over on world 1.
+// The top of the last strip in world 45 offers the reset; a tap beside the window declines it,
+// its button darkens the screen and the game starts over on world 1.
 TEST_F(RateResetWindowsTest, TheStartOverButtonResetsTheGameBehindTheDarkening) {
     LocalSave::SetInt("MAX_UNLOCK_WORLD_ID", 45);
     LocalSave::SetInt("CUR_WORLD_ID_KEY", 45);
@@ -61,6 +62,13 @@ TEST_F(RateResetWindowsTest, TheStartOverButtonResetsTheGameBehindTheDarkening) 
     strip.Upgrade();
     Settle();
     ASSERT_TRUE(IsOpen("ResetGameWindow"));
+    TapAt(GetEngine(), engine::Vec2(20, 20));
+    Settle(3.0f);
+    EXPECT_FALSE(IsOpen("ResetGameWindow"));
+    EXPECT_EQ(WorldMgr::Instance().CurWorldID(), 45);
+
+    WindowMgr::Instance().OpenWindow("ResetGameWindow");
+    Settle();
     Tap(ResetGameWindow::Instance(), "Root/BG/btnOK");
     EXPECT_FALSE(IsOpen("ResetGameWindow"));
     EXPECT_EQ(WorldMgr::Instance().CurWorldID(), 45) << "the reset waits for the dark";
