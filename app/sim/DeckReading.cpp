@@ -66,10 +66,11 @@ DeckLayout ReadDeckLayout() {
     return layout;
 }
 
-DeckSetup ReadDeckSetup() {
-    DeckSetup setup;
+void ReadDeckSetup(DeckSetup& setup) {
+    setup.strips.clear();
+    setup.flyways.clear();
     WorldInfo* world = WorldMgr::Instance().GetCurInfo();
-    if (!world) return setup;
+    if (!world) return;
     for (const auto& strip : world->landInfo.InfoList())
         if (strip->IsUnlocked())
             setup.strips.push_back(
@@ -85,7 +86,6 @@ DeckSetup ReadDeckSetup() {
         std::max(1, static_cast<int>(lines.GetValue(UsingType::Worker, UpgradeLineType::Capacity)));
     setup.depotCreateMul = world->fuelInfo.createMul;
     setup.speedBoost = ADBoosts::Get().speedInUse();
-    return setup;
 }
 
 }  // namespace sim

@@ -6,6 +6,7 @@
 namespace sim {
 
 DeckLayout ReadDeckLayout();
-DeckSetup ReadDeckSetup();
+// Fills `setup` in place, keeping its lists' room.
+void ReadDeckSetup(DeckSetup& setup);
 
 }  // namespace sim

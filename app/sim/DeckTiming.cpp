@@ -2,9 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <queue>
 #include <random>
 #include <tuple>
+
+#include "economy/DepotInfo.h"
+#include "economy/FlyInfo.h"
+#include "economy/LandStripInfo.h"
+#include "scene/PlaneProxy.h"
+#include "scene/WorkerProxy.h"
 
 namespace sim {
 
@@ -16,11 +24,16 @@ using Frame = std::int64_t;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr Frame kNever = std::numeric_limits<Frame>::max();
 // The agents' own constants.
-constexpr float kPlaneSpeed = 10, kPlaneBoostSpeed = 20, kLandingSpeed = 20;
-constexpr float kCreateDuration = 15, kCountDuration = 5, kProduceDuration = 2;
-constexpr float kTakeDuration = 0.1f, kSubmitInterval = 0.1f, kStopDistance = 0.5f;
-constexpr float kCountBoost = 2, kWorkerBoost = 2;
-constexpr int kDepotMax = 8;
+constexpr float kPlaneSpeed = PlaneProxy::defaultSpeed, kPlaneBoostSpeed = PlaneProxy::boostSpeed;
+constexpr float kLandingSpeed = PlaneProxy::LANDING_SPEED;
+constexpr float kCreateDuration = LandStripInfo::CREATE_SECONDS;
+constexpr float kCountDuration = FlyInfo::COUNT_SECONDS, kCountBoost = FlyInfo::SPEED_BOOST_MUL;
+constexpr float kProduceDuration = DepotInfo::PRODUCE_SECONDS;
+constexpr float kTakeDuration = DepotInfo::TAKE_SECONDS;
+constexpr int kDepotMax = DepotInfo::MAX_COUNT;
+constexpr float kSubmitInterval = WorkerProxy::SUBMIT_INTERVAL;
+constexpr float kStopDistance = WorkerProxy::STOP_DISTANCE;
+constexpr float kWorkerBoost = WorkerProxy::BOOST_SPEED_MUL;
 
 // Frames until a per-frame timer that adds `perFrame` reaches `threshold` (the game's float
 // accumulators: a timer may need one frame more than the division says).
@@ -69,6 +82,14 @@ struct Plane {
     bool Covered(int item) const { return got[item] + promised[item] >= want[item]; }
 };
 
+// The draws of a plane's wants, as the plane makes them: the kind (missiles only, or oil), the
+// oil's size, whether missiles come with the oil, the missiles' size. Each of the 16 outcomes is
+// equally likely; a strip takes them from a shuffled bag of all 16, so that a measurement of a few
+// hundred planes already sees them in their true shares.
+constexpr int kWantOutcomes = 16;
+// A measurement looks at its departures this often (a minute of frames).
+constexpr Frame kMeasureChunk = 3600;
+
 struct StripState {
     DeckSetup::Strip setup;
     DeckLayout::Strip place;
@@ -76,6 +97,9 @@ struct StripState {
     Frame createNeed = 0, createProgress = 0, createAt = kNever;
     std::vector<int> queue;  // planes by queue slot
     long departures = 0;
+    Frame firstDeparture = kNever;
+    int wants[kWantOutcomes] = {};
+    int wantsLeft = 0;
 };
 
 struct FlywayState {
@@ -132,7 +156,8 @@ class Deck {
                 FramesToReach(kCountDuration, kFrame * flyway.setup.countMul * countMul));
         for (auto& depot : depots_) {
             depot.produceNeed = FramesToReach(kProduceDuration, kFrame * setup.depotCreateMul);
-            depot.produceAt = depot.produceNeed;
+            Set(depot.produceAt, depot.produceNeed, DepotProduce + 2 * (&depot - depots_),
+                static_cast<int>(&depot - depots_));
         }
         int workers = std::min<int>(setup.workers, static_cast<int>(layout.workerWait.size()));
         for (int i = 0; i < workers; ++i) {
@@ -147,11 +172,12 @@ class Deck {
 
     // Runs until frame `until`.
     void RunUntil(Frame until) {
-        while (true) {
-            Frame next = NextEvent();
-            if (next > until) break;
-            now_ = next;
-            Step();
+        while (!events_.empty() && events_.top().at <= until) {
+            Event event = events_.top();
+            events_.pop();
+            if (!Live(event)) continue;
+            now_ = event.at;
+            Run(event);
         }
         now_ = until;
     }
@@ -163,31 +189,70 @@ class Deck {
     const std::vector<StripState>& Strips() const { return strips_; }
 
   private:
-    Frame NextEvent() const {
-        Frame next = kNever;
-        for (const auto& strip : strips_)
-            next = std::min(next, strip.createAt);
-        for (const auto& depot : depots_)
-            next = std::min({next, depot.produceAt, depot.running ? depot.takeAt : kNever});
-        for (const auto& plane : planes_)
-            next = std::min(next, plane.end);
-        for (const auto& worker : workers_)
-            next = std::min(next, worker.end);
-        return next;
+    // What an event wakes, in the order the events of one frame run: the strips' creations, each
+    // depot's take and then its production, the planes, the workers, each by index.
+    enum Kind { StripCreate = 0, DepotTake = 1, DepotProduce = 2, PlaneMove = 5, WorkerMove = 6 };
+    struct Event {
+        Frame at;
+        int kind, id;
+        bool operator>(const Event& other) const {
+            return std::tie(at, kind, id) > std::tie(other.at, other.kind, other.id);
+        }
+    };
+
+    // Sets a timer and queues its event. A timer set again leaves its old event behind, which
+    // finds the timer changed and is dropped.
+    void Set(Frame& timer, Frame at, int kind, int id) {
+        timer = at;
+        if (at != kNever) events_.push({at, kind, id});
+    }
+    void SetPlane(Plane& plane, Frame at) {
+        Set(plane.end, at, PlaneMove, static_cast<int>(&plane - planes_.data()));
+    }
+    void SetWorker(Worker& worker, Frame at) {
+        Set(worker.end, at, WorkerMove, static_cast<int>(&worker - workers_.data()));
     }
 
-    void Step() {
-        for (auto& strip : strips_)
-            if (strip.createAt == now_) Create(strip);
-        for (int d = 0; d < 2; ++d) {
-            Depot& depot = depots_[d];
-            if (depot.running && depot.takeAt == now_) TakeOnce(d);
-            if (depot.produceAt == now_) Produce(d);
+    // The event's timer still reads its frame.
+    bool Live(const Event& event) const {
+        switch (event.kind) {
+            case StripCreate:
+                return strips_[static_cast<size_t>(event.id)].createAt == event.at;
+            case DepotTake:
+            case DepotTake + 2: {
+                const Depot& depot = depots_[(event.kind - DepotTake) / 2];
+                return depot.running && depot.takeAt == event.at;
+            }
+            case DepotProduce:
+            case DepotProduce + 2:
+                return depots_[(event.kind - DepotProduce) / 2].produceAt == event.at;
+            case PlaneMove:
+                return planes_[static_cast<size_t>(event.id)].end == event.at;
+            default:
+                return workers_[static_cast<size_t>(event.id)].end == event.at;
         }
-        for (size_t p = 0; p < planes_.size(); ++p)
-            if (planes_[p].end == now_) PlaneArrives(static_cast<int>(p));
-        for (auto& worker : workers_)
-            if (worker.end == now_) WorkerArrives(worker);
+    }
+
+    void Run(const Event& event) {
+        switch (event.kind) {
+            case StripCreate:
+                Create(strips_[static_cast<size_t>(event.id)]);
+                break;
+            case DepotTake:
+            case DepotTake + 2:
+                TakeOnce((event.kind - DepotTake) / 2);
+                break;
+            case DepotProduce:
+            case DepotProduce + 2:
+                Produce((event.kind - DepotProduce) / 2);
+                break;
+            case PlaneMove:
+                PlaneArrives(event.id);
+                break;
+            default:
+                WorkerArrives(workers_[static_cast<size_t>(event.id)]);
+                break;
+        }
     }
 
     // Strips.
@@ -197,7 +262,8 @@ class Deck {
             strip.createAt = kNever;
             return;
         }
-        strip.createAt = now_ + std::max<Frame>(1, strip.createNeed - strip.createProgress);
+        Set(strip.createAt, now_ + std::max<Frame>(1, strip.createNeed - strip.createProgress),
+            StripCreate, static_cast<int>(&strip - strips_.data()));
     }
 
     void PauseCreate(StripState& strip) {
@@ -224,6 +290,7 @@ class Deck {
             planes_[static_cast<size_t>(id)] = plane;
         }
         planeList_.push_back(id);
+        SetPlane(planes_[static_cast<size_t>(id)], planes_[static_cast<size_t>(id)].end);
         strip.createAt = kNever;
         ScheduleCreate(strip, 0);
     }
@@ -235,6 +302,9 @@ class Deck {
         plane.to = to;
         plane.moveStart = now_;
         plane.end = now_ + WalkFrames(from, to, speed);
+        // A plane being made is queued once it has its place.
+        if (&plane >= planes_.data() && &plane < planes_.data() + planes_.size())
+            SetPlane(plane, plane.end);
     }
 
     Vec3 PlanePos(const Plane& plane) const {
@@ -292,9 +362,9 @@ class Deck {
                 plane.from = strip.place.out;
                 plane.to = place.wait;
                 plane.moveStart = now_;
-                plane.end = now_ + WalkFrames(strip.place.out, layout_.mid, planeSpeed_) +
-                            WalkFrames(layout_.mid, place.holder, planeSpeed_) +
-                            WalkFrames(place.holder, place.wait, planeSpeed_);
+                SetPlane(plane, now_ + WalkFrames(strip.place.out, layout_.mid, planeSpeed_) +
+                                    WalkFrames(layout_.mid, place.holder, planeSpeed_) +
+                                    WalkFrames(place.holder, place.wait, planeSpeed_));
                 break;
             }
             case PlanePhase::Taxi:
@@ -302,7 +372,7 @@ class Deck {
                 break;
             case PlanePhase::ToReady:
                 plane.phase = PlanePhase::Countdown;
-                plane.end = now_ + countFrames_[static_cast<size_t>(plane.fly)];
+                SetPlane(plane, now_ + countFrames_[static_cast<size_t>(plane.fly)]);
                 break;
             case PlanePhase::Countdown:
                 TakeOff(p);
@@ -352,21 +422,31 @@ class Deck {
         if (it != planeList_.end()) std::rotate(it, it + 1, planeList_.end());
     }
 
-    int Draw(int low, int high) {
-        return std::uniform_int_distribution<int>(low, high - 1)(random_);
+    int NextWant(StripState& strip) {
+        if (strip.wantsLeft == 0) {
+            for (int k = 0; k < kWantOutcomes; ++k)
+                strip.wants[k] = k;
+            std::shuffle(strip.wants, strip.wants + kWantOutcomes, random_);
+            strip.wantsLeft = kWantOutcomes;
+        }
+        return strip.wants[--strip.wantsLeft];
     }
 
     void WaitStuff(int p) {
         Plane& plane = planes_[static_cast<size_t>(p)];
-        int low = 2 * strips_[static_cast<size_t>(plane.strip)].setup.lineIndex + 3;
+        StripState& strip = strips_[static_cast<size_t>(plane.strip)];
+        int low = 2 * strip.setup.lineIndex + 3;
         plane.phase = PlanePhase::WaitStuff;
         plane.end = kNever;
-        if (Draw(0, 2) == 0) {
+        int want = NextWant(strip);
+        bool missilesOnly = (want & 1) == 0, withMissiles = (want & 4) == 0;
+        int firstSize = low + ((want >> 1) & 1), secondSize = low + ((want >> 3) & 1);
+        if (missilesOnly) {
             plane.want[Oil] = 0;
-            plane.want[Missile] = Draw(low, low + 2);
+            plane.want[Missile] = firstSize;
         } else {
-            plane.want[Oil] = Draw(low, low + 2);
-            plane.want[Missile] = Draw(0, 2) == 0 ? Draw(low, low + 2) : 0;
+            plane.want[Oil] = firstSize;
+            plane.want[Missile] = withMissiles ? secondSize : 0;
         }
         for (auto& worker : workers_)
             if (worker.phase == WorkerPhase::MoveBack || worker.phase == WorkerPhase::WaitPlane)
@@ -387,7 +467,9 @@ class Deck {
 
     void TakeOff(int p) {
         Plane& plane = planes_[static_cast<size_t>(p)];
-        ++strips_[static_cast<size_t>(plane.strip)].departures;
+        StripState& strip = strips_[static_cast<size_t>(plane.strip)];
+        ++strip.departures;
+        strip.firstDeparture = std::min(strip.firstDeparture, now_);
         flyways_[static_cast<size_t>(plane.fly)].inUse = false;
         plane.phase = PlanePhase::Landing;  // gone: no event, in no list
         plane.end = kNever;
@@ -413,7 +495,7 @@ class Deck {
         // Walkers measure on the deck plane: heights do not count.
         engine::Vec2 flat(to.x - worker.from.x, to.z - worker.from.z);
         float distance = std::max(0.0f, glm::length(flat) - kStopDistance);
-        worker.end = now_ + FramesFor(static_cast<double>(distance) / workerSpeed_);
+        SetWorker(worker, now_ + FramesFor(static_cast<double>(distance) / workerSpeed_));
     }
 
     int WaitStuffPlane() const {
@@ -491,7 +573,7 @@ class Deck {
             Delivered(worker.plane, worker.item);
         worker.walkStart = now_;
         worker.from = worker.to = worker.pos;
-        worker.end = now_ + submitFrames_;
+        SetWorker(worker, now_ + submitFrames_);
     }
 
     // Depots.
@@ -505,14 +587,15 @@ class Deck {
         depot.total = head.getCount;
         depot.given = 0;
         depot.running = true;
-        depot.takeAt = now_ + takeFrames_;
+        Set(depot.takeAt, now_ + takeFrames_, DepotTake + 2 * d, d);
     }
 
     void Produce(int d) {
         Depot& depot = depots_[d];
         ++depot.stock;
         CheckGet(d);
-        depot.produceAt = depot.stock >= kDepotMax ? kNever : now_ + depot.produceNeed;
+        Set(depot.produceAt, depot.stock >= kDepotMax ? kNever : now_ + depot.produceNeed,
+            DepotProduce + 2 * d, d);
     }
 
     void TakeOnce(int d) {
@@ -521,12 +604,12 @@ class Deck {
         if (depot.stock > 0 && depot.given < depot.total) {
             bool wasFull = depot.stock >= kDepotMax;
             --depot.stock;
-            if (wasFull) depot.produceAt = now_ + depot.produceNeed;
+            if (wasFull) Set(depot.produceAt, now_ + depot.produceNeed, DepotProduce + 2 * d, d);
             ++served.carried;
             --served.getCount;
             ++depot.given;
             if (depot.stock > 0 && depot.given < depot.total) {
-                depot.takeAt = now_ + takeFrames_;
+                Set(depot.takeAt, now_ + takeFrames_, DepotTake + 2 * d, d);
                 return;
             }
         }
@@ -560,36 +643,78 @@ class Deck {
     std::vector<int> free_;
     std::vector<Worker> workers_;
     Depot depots_[2];
+    std::priority_queue<Event, std::vector<Event>, std::greater<Event>> events_;
 };
 
 }  // namespace
 
+namespace {
+
+auto StripKey(const DeckSetup::Strip& s) {
+    return std::tie(s.index, s.lineIndex, s.showStep, s.efficiencyMul);
+}
+auto FlywayKey(const DeckSetup::Flyway& f) {
+    return std::tie(f.index, f.countMul);
+}
+auto CrewKey(const DeckSetup& s) {
+    return std::tie(s.workers, s.workerSpeed, s.workerCapacity, s.depotCreateMul, s.speedBoost);
+}
+
+}  // namespace
+
+bool DeckSetup::operator==(const DeckSetup& other) const {
+    auto sameStrip = [](const Strip& a, const Strip& b) { return StripKey(a) == StripKey(b); };
+    auto sameFlyway = [](const Flyway& a, const Flyway& b) { return FlywayKey(a) == FlywayKey(b); };
+    return CrewKey(*this) == CrewKey(other) &&
+           std::equal(strips.begin(), strips.end(), other.strips.begin(), other.strips.end(),
+                      sameStrip) &&
+           std::equal(flyways.begin(), flyways.end(), other.flyways.begin(), other.flyways.end(),
+                      sameFlyway);
+}
+
 bool DeckSetup::operator<(const DeckSetup& other) const {
-    auto key = [](const DeckSetup& s) {
-        std::vector<std::tuple<int, int, int, float>> stripKeys;
-        for (const auto& strip : s.strips)
-            stripKeys.emplace_back(strip.index, strip.lineIndex, strip.showStep,
-                                   strip.efficiencyMul);
-        std::vector<std::pair<int, float>> flywayKeys;
-        for (const auto& flyway : s.flyways)
-            flywayKeys.emplace_back(flyway.index, flyway.countMul);
-        return std::make_tuple(stripKeys, flywayKeys, s.workers, s.workerSpeed, s.workerCapacity,
-                               s.depotCreateMul, s.speedBoost);
-    };
-    return key(*this) < key(other);
+    if (CrewKey(*this) != CrewKey(other)) return CrewKey(*this) < CrewKey(other);
+    auto stripLess = [](const Strip& a, const Strip& b) { return StripKey(a) < StripKey(b); };
+    if (std::lexicographical_compare(strips.begin(), strips.end(), other.strips.begin(),
+                                     other.strips.end(), stripLess))
+        return true;
+    if (std::lexicographical_compare(other.strips.begin(), other.strips.end(), strips.begin(),
+                                     strips.end(), stripLess))
+        return false;
+    auto flywayLess = [](const Flyway& a, const Flyway& b) { return FlywayKey(a) < FlywayKey(b); };
+    return std::lexicographical_compare(flyways.begin(), flyways.end(), other.flyways.begin(),
+                                        other.flyways.end(), flywayLess);
 }
 
 DeckPace MeasurePace(const DeckLayout& layout, const DeckSetup& setup, std::uint32_t seed,
-                     double warmUp, double seconds) {
+                     long departures, double warmUp, double longest) {
     Deck deck(layout, setup, seed);
     Frame warm = static_cast<Frame>(warmUp * 60.0);
     deck.RunUntil(warm);
     deck.ResetCounts();
-    deck.RunUntil(warm + static_cast<Frame>(seconds * 60.0));
+    Frame end = warm + static_cast<Frame>(longest * 60.0), at = warm;
+    // A strip that sends nothing (its flyways are all taken by others) does not hold it back.
+    auto enough = [&] {
+        bool any = false;
+        for (const auto& strip : deck.Strips()) {
+            if (strip.departures > 0 && strip.departures < departures) return false;
+            any = any || strip.departures > 0;
+        }
+        return any;
+    };
+    while (at < end && !enough()) {
+        at = std::min(end, at + kMeasureChunk);
+        deck.RunUntil(at);
+    }
+    double seconds = static_cast<double>(at - warm) / 60.0;
     DeckPace pace;
-    for (const auto& strip : deck.Strips())
+    for (const auto& strip : deck.Strips()) {
         pace.departuresPerSecond[strip.setup.index] =
-            static_cast<double>(strip.departures) / seconds;
+            seconds > 0 ? static_cast<double>(strip.departures) / seconds : 0;
+        if (strip.firstDeparture != kNever)
+            pace.firstDeparture[strip.setup.index] =
+                static_cast<double>(strip.firstDeparture) / 60.0;
+    }
     return pace;
 }
 

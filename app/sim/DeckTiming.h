@@ -50,16 +50,21 @@ struct DeckSetup {
     float depotCreateMul = 1;
     bool speedBoost = false;
 
+    bool operator==(const DeckSetup& other) const;
     bool operator<(const DeckSetup& other) const;
 };
 
-// Departures per second of each strip (by strip index) once the deck runs steadily.
+// How a deck of a given set-up sends its planes off, by strip index.
 struct DeckPace {
+    // Departures per second once the deck runs steadily.
     std::map<int, double> departuresPerSecond;
+    // Seconds from an empty deck to the strip's first departure.
+    std::map<int, double> firstDeparture;
 };
 
-// Runs the timing model for `seconds` after `warmUp` seconds and counts departures.
+// Runs the timing model from an empty deck for `warmUp` seconds, then counts departures until
+// every strip that sends planes off has sent `departures` or `longest` seconds have passed.
 DeckPace MeasurePace(const DeckLayout& layout, const DeckSetup& setup, std::uint32_t seed,
-                     double warmUp = 120, double seconds = 900);
+                     long departures = 320, double warmUp = 300, double longest = 7200);
 
 }  // namespace sim

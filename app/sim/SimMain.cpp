@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 #include "AssetsDir.h"
@@ -20,6 +21,10 @@ const char* kUsage =
     "  --breaks PLAY,AWAY   minutes of play, then minutes away, over and over\n"
     "  --sample SECONDS     one CSV row every SECONDS of simulated time (60)\n"
     "  --csv FILE           where the CSV goes (standard output)\n"
+    "  --compare            plays the full mode, then the fast mode on the full mode's purchases\n"
+    "                       (its CSV in FILE.replay) and on its own, and the full mode on the\n"
+    "                       same purchases with the next seed; prints how far their earnings "
+    "differ\n"
     "  --assets DIR         the game's assets\n";
 
 bool ParseBreaks(const std::string& text, sim::SimOptions& options) {
@@ -30,12 +35,28 @@ bool ParseBreaks(const std::string& text, sim::SimOptions& options) {
     return options.playMinutes > 0 && options.awayMinutes >= 0;
 }
 
+void Report(const sim::SimOptions& options, const sim::SimSummary& summary) {
+    std::fprintf(stderr,
+                 "flightdeck-sim: %s %s%s, %.1f simulated hours in %.2f s of wall time "
+                 "(%.0f simulated hours per second), earned %.6g, world %d\n",
+                 options.full ? "full" : "fast", sim::StrategyName(options.strategy),
+                 options.replay ? " on a full run's purchases" : "",
+                 summary.simulatedSeconds / 3600.0, summary.wallSeconds,
+                 summary.simulatedSeconds / 3600.0 / std::max(summary.wallSeconds, 1e-9),
+                 summary.earned, summary.world);
+}
+
+double Difference(double value, double reference) {
+    return reference != 0 ? 100.0 * (value / reference - 1.0) : 0.0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     sim::SimOptions options;
     options.assetsDir = DefaultAssetsDir();
     std::string csvPath;
+    bool compare = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
@@ -58,6 +79,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--sample") {
             options.sampleSeconds = std::atof(value().c_str());
             ok = options.sampleSeconds > 0;
+        } else if (arg == "--compare") {
+            compare = true;
         } else if (arg == "--csv") {
             csvPath = value();
         } else if (arg == "--assets") {
@@ -76,13 +99,35 @@ int main(int argc, char** argv) {
     std::ofstream file;
     if (!csvPath.empty()) file.open(csvPath);
     std::ostream& csv = csvPath.empty() ? std::cout : file;
+    if (compare) options.full = true;
     sim::SimSummary summary = sim::RunSim(options, csv);
+    Report(options, summary);
+    if (!compare) return 0;
+    std::ostringstream unused;
+    sim::SimOptions fast = options;
+    fast.full = false;
+    fast.replay = &summary.purchases;
+    std::ofstream replayFile;
+    if (!csvPath.empty()) replayFile.open(csvPath + ".replay");
+    sim::SimSummary replayed =
+        sim::RunSim(fast, csvPath.empty() ? static_cast<std::ostream&>(unused) : replayFile);
+    Report(fast, replayed);
+    fast.replay = nullptr;
+    sim::SimSummary own = sim::RunSim(fast, unused);
+    Report(fast, own);
+    // The full mode's own spread: its chance draws alone, on the same purchases.
+    sim::SimOptions other = options;
+    other.seed = options.seed + 1;
+    other.replay = &summary.purchases;
+    sim::SimSummary spread = sim::RunSim(other, unused);
+    Report(other, spread);
     std::fprintf(stderr,
-                 "flightdeck-sim: %s %s, %.1f simulated hours in %.2f s of wall time "
-                 "(%.0f simulated hours per second), earned %.6g, world %d\n",
-                 options.full ? "full" : "fast", sim::StrategyName(options.strategy),
-                 summary.simulatedSeconds / 3600.0, summary.wallSeconds,
-                 summary.simulatedSeconds / 3600.0 / std::max(summary.wallSeconds, 1e-9),
-                 summary.earned, summary.world);
+                 "flightdeck-sim: %s seed %u, fast against full: %+.2f %% on the same purchases "
+                 "(%.3g gold lent), %+.2f %% on its own; full seed %u on the same purchases: "
+                 "%+.2f %%\n",
+                 sim::StrategyName(options.strategy), options.seed,
+                 Difference(replayed.earned, summary.earned), replayed.lent,
+                 Difference(own.earned, summary.earned), other.seed,
+                 Difference(spread.earned, summary.earned));
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "boot/GameStart.h"
@@ -16,6 +17,7 @@
 #include "engine/core/Culture.h"
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
+#include "engine/render/Renderer.h"
 #include "engine/services/AdService.h"
 #include "rewards/ADMgr.h"
 #include "rewards/GuideMgr.h"
@@ -33,8 +35,11 @@ namespace sim {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-// The fast mode's longest step, and its step while a darkening or a window runs in frames.
-constexpr double kLongestStep = 60, kTransitionStep = 0.25;
+// The scripted player chooses once a second of game time, on the whole second, in both modes;
+// sixty frames of a float sixtieth miss the second by this much at most.
+constexpr double kTickSlack = 1e-6;
+// The fast mode's shortest step: what a float timer may still lack after a step to its end.
+constexpr float kShortestStep = 1e-3f;
 // Where the diamonds came from.
 const char* const kDiamondSources[] = {"play", "offline", "choices"};
 
@@ -56,6 +61,7 @@ class Recorder {
     }
 
     void Earned(double gold) { earned_ += gold; }
+    double NextRow() const { return next_; }
     void Diamonds(const char* source, double delta) { diamonds_[source] += delta; }
     void Event(const std::string& text) { events_ += (events_.empty() ? "" : ";") + text; }
     double TotalEarned() const { return totalEarned_ + earned_; }
@@ -103,35 +109,70 @@ class Recorder {
     std::string events_;
 };
 
-// The fast mode's income: the timing model's departures times each strip's pay.
+// The fast mode's income: the timing model's departures times each strip's pay. A strip pays
+// from its first departure on: a strip unlocked now, or every strip of a world just entered,
+// waits as long as the first plane of an empty deck takes.
 class PaceBook {
   public:
     explicit PaceBook(std::uint32_t seed) : seed_(seed) {}
 
-    // Gold per second of the current world as it stands.
-    double Income() {
-        DeckSetup setup = ReadDeckSetup();
+    // Reads the deck's set-up again: after a round of choices, a world change or a boost's end.
+    void Refresh(double now) {
+        ReadDeckSetup(read_);
         int model = WorldMgr::Instance().GetModelIndex();
-        auto key = std::make_pair(model, setup);
+        int world = WorldMgr::Instance().CurWorldID();
+        if (world != world_) {
+            world_ = world;
+            since_.clear();
+        }
+        for (const auto& strip : read_.strips)
+            since_.emplace(strip.index, now);
+        if (pace_ && model == model_ && read_ == setup_) return;
+        std::swap(read_, setup_);
+        model_ = model;
+        auto key = std::make_pair(model, setup_);
         auto found = paces_.find(key);
         if (found == paces_.end()) {
-            if (layouts_.count(model) == 0 || !Covers(layouts_[model], setup))
+            if (layouts_.count(model) == 0 || !Covers(layouts_[model], setup_))
                 layouts_[model] = ReadDeckLayout();
-            found = paces_.emplace(key, MeasurePace(layouts_[model], setup, seed_)).first;
+            found = paces_.emplace(key, MeasurePace(layouts_[model], setup_, seed_)).first;
         }
+        pace_ = &found->second;
+    }
+
+    // Gold per second of the current world at `now`, as the deck stands.
+    double Income(double now) const {
         WorldInfo* world = WorldMgr::Instance().GetCurInfo();
-        if (!world) return 0;
+        if (!world || !pace_) return 0;
         double pay = ADBoosts::Get().doubleGainInUse() ? 2.0 : 1.0;
         pay *= BoostMul::Get().GetTotalMul();
         double income = 0;
-        for (const auto& [index, rate] : found->second.departuresPerSecond) {
+        for (const auto& [index, rate] : pace_->departuresPerSecond) {
+            if (now < PaysFrom(index)) continue;
             const LandStripInfo& strip = *world->landInfo.InfoList()[static_cast<size_t>(index)];
             income += rate * strip.GetGain() * RankMul(strip) * pay;
         }
         return income;
     }
 
+    // The first moment after `now` at which a strip starts to pay (infinity for none).
+    double NextPayStart(double now) const {
+        double next = std::numeric_limits<double>::infinity();
+        if (!pace_) return next;
+        for (const auto& [index, rate] : pace_->departuresPerSecond)
+            if (rate > 0 && PaysFrom(index) > now) next = std::min(next, PaysFrom(index));
+        return next;
+    }
+
   private:
+    double PaysFrom(int index) const {
+        auto since = since_.find(index);
+        auto first = pace_->firstDeparture.find(index);
+        if (since == since_.end() || first == pace_->firstDeparture.end())
+            return std::numeric_limits<double>::infinity();
+        return since->second + first->second;
+    }
+
     static bool Covers(const DeckLayout& layout, const DeckSetup& setup) {
         for (const auto& strip : setup.strips)
             if (!layout.strips.count(strip.index)) return false;
@@ -150,6 +191,13 @@ class PaceBook {
     }
 
     std::uint32_t seed_;
+    // The set-up of `pace_`, and the one just read.
+    DeckSetup setup_, read_;
+    int model_ = -1;
+    const DeckPace* pace_ = nullptr;
+    int world_ = -1;
+    // When each strip of the current world joined the deck.
+    std::map<int, double> since_;
     std::map<int, DeckLayout> layouts_;
     std::map<std::pair<int, DeckSetup>, DeckPace> paces_;
 };
@@ -172,6 +220,8 @@ class Run {
             engine::Engine engine(config);
             engine_ = &engine;
             StartGame();
+            // Nothing is shown: the frames skip their drawing.
+            engine::Renderer::Uninstall();
             Frames(2);
             // The simulated player knows the game: the guide would only hold it back.
             if (GuideMgr::Instance().IsGuide()) GuideMgr::Instance().SetIsGuide(false);
@@ -229,7 +279,22 @@ class Run {
     bool Decide() {
         Settle("play");
         int prestige = 0;
-        Choices done = Choose(options_.strategy, options_.ads);
+        taken_.clear();
+        const std::vector<int>* replay = nullptr;
+        if (options_.replay) {
+            replaying_.clear();
+            const PurchaseLog& log = *options_.replay;
+            for (; replayed_ < log.size() && log[replayed_].at <= now_ + kTickSlack; ++replayed_)
+                replaying_.push_back(log[replayed_].offer);
+            replay = &replaying_;
+        }
+        // The fast mode knows the cheapest offer while its rounds buy nothing.
+        double known = !options_.full && stalled_ ? nextCost_ : 0;
+        Choices done = Choose(options_.strategy, options_.ads, replay, &taken_, known);
+        roundNextCost_ = done.nextCost;
+        for (int offer : taken_)
+            summary_.purchases.push_back({now_, offer});
+        summary_.lent += done.lent;
         prestige += done.prestigeSteps;
         if (done.collected > 0) recorder_.Earned(done.collected);
         CurrencyMgr& currency = CurrencyMgr::Instance();
@@ -244,12 +309,16 @@ class Run {
         return done.purchases > 0 || done.prestigeSteps > 0 || done.worldChange;
     }
 
+    // The real agents frame by frame, the choices at every decision tick.
     void PlayFull(double until) {
-        int frame = 0;
         while (now_ < until) {
+            double tick = std::floor(now_ + kTickSlack) + 1;
             Frame(kFrame);
             now_ += kFrame;
-            if (++frame % 60 == 0) Decide();
+            if (now_ >= tick - kTickSlack) {
+                now_ = tick;
+                Decide();
+            }
             Settle("play");
             recorder_.At(now_);
         }
@@ -265,41 +334,134 @@ class Run {
         ADMgr::Instance().isStop = false;
     }
 
+    // The escort ships' pots, which the next round collects.
+    static double Pots() {
+        double pots = 0;
+        if (WorldInfo* world = WorldMgr::Instance().GetCurInfo())
+            for (const auto& ship : world->frigateInfo.InfoList())
+                if (ship->IsUnlocked()) pots += ship->offsetGain;
+        return pots;
+    }
+
+    // The next moment an escort ship fills its pot.
+    static double NextPot(double now) {
+        double next = std::numeric_limits<double>::infinity();
+        if (WorldInfo* world = WorldMgr::Instance().GetCurInfo())
+            for (const auto& ship : world->frigateInfo.InfoList())
+                if (ship->IsUnlocked())
+                    next =
+                        std::min(next, now + std::max(0.0f, ship->countDuration - ship->gainTimer));
+        return next;
+    }
+
+    // The next moment a running advertisement boost ends.
+    double NextBoostEnd() const {
+        double next = std::numeric_limits<double>::infinity();
+        ADMgr& ads = ADMgr::Instance();
+        // The timers stand since the last frame. One a rounding short of its end still needs a
+        // frame to end.
+        double framed = now_ - unframed_;
+        auto end = [&](float timer) {
+            return std::max(framed + timer, now_ + static_cast<double>(kShortestStep));
+        };
+        if (ads.speedInUse()) next = end(ads.speedTimer);
+        if (ads.doubleGainInUse()) next = std::min(next, end(ads.doubleGainTimer));
+        return next;
+    }
+
+    // The decision tick at which the full mode would make its next choice that changes anything.
+    double NextDecision(double income) const {
+        double tick = std::floor(now_) + 1;
+        if (!stalled_) return tick;
+        ADMgr& ads = ADMgr::Instance();
+        if (options_.ads && (!ads.speedInUse() || !ads.doubleGainInUse())) return tick;
+        if (options_.replay) {
+            const PurchaseLog& log = *options_.replay;
+            return replayed_ < log.size() ? std::max(tick, log[replayed_].at)
+                                          : std::numeric_limits<double>::infinity();
+        }
+        double need = nextCost_ - CurrencyMgr::Instance().Gold() - owed_ - Pots();
+        if (nextCost_ <= 0 || stuck_) return std::numeric_limits<double>::infinity();
+        if (need <= 0) return tick;
+        if (income <= 0) return std::numeric_limits<double>::infinity();
+        return std::max(tick, std::ceil(now_ + need / income));
+    }
+
+    // From one event to the next: decision ticks, pots, boosts' ends, strips starting to pay, the
+    // CSV's rows. Between two events the deck's set-up and its pay stand still.
     void PlayFast(double until) {
+        pace_.Refresh(now_);
         while (now_ < until) {
             if (transition_) {
-                // The darkening of a world change runs in frames.
-                Frame(kTransitionStep);
-                now_ += kTransitionStep;
-                if (WorldMgr::Instance().CurWorldID() == WorldMgr::Instance().GetUnlockMaxWorld() &&
-                    ++transitionSteps_ > 8) {
-                    transition_ = false;
-                    transitionSteps_ = 0;
-                }
-                Settle("play");
-                recorder_.At(now_);
+                Transition(until);
                 continue;
             }
             Hold();
-            double income = pace_.Income();
-            double step = kLongestStep;
-            double need = NextCost(options_.strategy) - CurrencyMgr::Instance().Gold();
-            if (income > 0 && need > 0) step = std::clamp(need / income, 1.0, kLongestStep);
-            // Something affordable that the last round did not buy stays unbought: no haste.
-            if (income > 0 && need <= 0 && !stalled_) step = 1;
-            step = std::min(step, until - now_);
-            Frame(step);
-            now_ += step;
-            if (WorldInfo* world = WorldMgr::Instance().GetCurInfo())
-                for (const auto& ship : world->frigateInfo.InfoList())
-                    if (ship->IsUnlocked()) ship->Update(static_cast<float>(step));
-            Settle("play");
-            double earned = income * step;
-            CurrencyMgr::Instance().AddCoin(earned);
-            recorder_.Earned(earned);
-            lastGold_ = CurrencyMgr::Instance().Gold();
-            stalled_ = !Decide();
+            double income = pace_.Income(now_);
+            double decision = NextDecision(income), boostEnd = NextBoostEnd();
+            double next = std::min(
+                {decision, boostEnd, pace_.NextPayStart(now_), recorder_.NextRow(), until});
+            if (nextCost_ > 0) next = std::min(next, NextPot(now_));
+            if (next - now_ < kShortestStep) next = now_ + kShortestStep;
+            double step = next - now_;
+            now_ = next;
+            StepShips(static_cast<float>(step));
+            owed_ += income * step;
+            // The game's own clock moves when the game is looked at: a round of choices, a boost's
+            // end, the end of the span.
+            unframed_ += step;
+            if (now_ >= decision || now_ >= boostEnd || now_ >= until) {
+                Frame(unframed_);
+                unframed_ = 0;
+                Settle("play");
+            }
+            if (now_ >= decision || now_ >= recorder_.NextRow() || now_ >= until) PayOwed();
+            if (now_ >= decision) {
+                stalled_ = !Decide();
+                nextCost_ = roundNextCost_ >= 0 ? roundNextCost_ : NextCost(options_.strategy);
+                stuck_ = stalled_ && CurrencyMgr::Instance().Gold() >= nextCost_;
+            }
+            pace_.Refresh(now_);
             recorder_.At(now_);
+        }
+    }
+
+    // The deck's gold goes to the purse when something reads it: a round of choices or a row.
+    void PayOwed() {
+        if (owed_ <= 0) return;
+        CurrencyMgr::Instance().AddCoin(owed_);
+        recorder_.Earned(owed_);
+        lastGold_ = CurrencyMgr::Instance().Gold();
+        owed_ = 0;
+    }
+
+    // The ships' pots fill at their own moments, however long the step.
+    static void StepShips(float seconds) {
+        WorldInfo* world = WorldMgr::Instance().GetCurInfo();
+        if (!world) return;
+        for (const auto& ship : world->frigateInfo.InfoList()) {
+            if (!ship->IsUnlocked()) continue;
+            float left = seconds;
+            while (left > 0) {
+                float part = std::min(left, std::max(ship->countDuration - ship->gainTimer, 0.0f));
+                if (part <= 0) part = left;
+                ship->Update(part);
+                left -= part;
+            }
+        }
+    }
+
+    // A world change runs frame by frame as in the full mode, its choices at the same ticks, until
+    // the new world's deck stands.
+    void Transition(double until) {
+        double tick = std::min(std::floor(now_) + 1, until);
+        PlayFull(tick);
+        WorldMgr& worlds = WorldMgr::Instance();
+        if (worlds.CurWorldID() == worlds.GetUnlockMaxWorld()) {
+            transition_ = false;
+            nextCost_ = NextCost(options_.strategy);
+            stalled_ = stuck_ = false;
+            pace_.Refresh(now_);
         }
     }
 
@@ -331,8 +493,17 @@ class Run {
     double now_ = 0;
     double lastGold_ = 0, lastDiamonds_ = 0;
     bool transition_ = false;
+    // The last round changed nothing: the next one waits for gold or a boost's end.
     bool stalled_ = false;
-    int transitionSteps_ = 0;
+    // ... and it had the gold for the cheapest purchase: only a boost's end or a world change
+    // makes the next one choose otherwise.
+    bool stuck_ = false;
+    double nextCost_ = 0, roundNextCost_ = -1;
+    // The replayed purchases done, this round's, and the places bought this round.
+    size_t replayed_ = 0;
+    std::vector<int> replaying_, taken_;
+    // The fast mode's departures not paid yet, and the time the game's frames have not run yet.
+    double owed_ = 0, unframed_ = 0;
 };
 
 }  // namespace

@@ -2,10 +2,19 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "sim/Strategy.h"
 
 namespace sim {
+
+// A run's purchases in the order made: the decision tick (seconds of play) and the offer's place
+// among the strategy's offers of that moment.
+struct Purchased {
+    double at = 0;
+    int offer = 0;
+};
+using PurchaseLog = std::vector<Purchased>;
 
 // What a balance run plays.
 struct SimOptions {
@@ -21,6 +30,9 @@ struct SimOptions {
     // A CSV row every this many simulated seconds.
     double sampleSeconds = 60;
     std::string assetsDir, saveDir;
+    // Buys what this log bought, at the same ticks, in place of the strategy's own purchases
+    // (its other choices stay): two runs on the same purchases compare their deck's income alone.
+    const PurchaseLog* replay = nullptr;
 };
 
 // What a run reports besides its CSV.
@@ -31,6 +43,9 @@ struct SimSummary {
     double earned = 0;
     double finalGold = 0;
     int world = 1;
+    PurchaseLog purchases;
+    // Gold given to replayed purchases that the purse could not pay.
+    double lent = 0;
 };
 
 // Starts the real game headless on a fresh save, plays it as `options` say and writes the

@@ -94,7 +94,8 @@ double NextCost(StrategyKind kind) {
     return std::isfinite(best) ? best : 0;
 }
 
-Choices Choose(StrategyKind kind, bool ads) {
+Choices Choose(StrategyKind kind, bool ads, const std::vector<int>* replay, std::vector<int>* taken,
+               double knownCheapest) {
     Choices done;
     CurrencyMgr& currency = CurrencyMgr::Instance();
     WorldMgr& worlds = WorldMgr::Instance();
@@ -122,13 +123,45 @@ Choices Choose(StrategyKind kind, bool ads) {
         if (!ADBoosts::Get().doubleGainInUse()) Send::SendMsg(SendType::OpenDoubleGain);
         if (!ADBoosts::Get().speedInUse()) Send::SendMsg(SendType::OpenBoost);
     }
+    auto buy = [&](Purchase& purchase, int place) {
+        double gold = currency.Gold();
+        purchase.buy();
+        if (currency.Gold() >= gold && purchase.cost > 0) return false;  // nothing was bought
+        done.spent += gold - currency.Gold();
+        ++done.purchases;
+        if (taken) taken->push_back(place);
+        return true;
+    };
+    if (replay) {
+        for (int place : *replay) {
+            std::vector<Purchase> offers = Purchases(kind);
+            if (place < 0 || place >= static_cast<int>(offers.size())) break;
+            Purchase& purchase = offers[static_cast<size_t>(place)];
+            if (purchase.cost > currency.Gold()) {
+                done.lent += purchase.cost - currency.Gold();
+                currency.SetGold(purchase.cost);
+            }
+            int before = worlds.GetUnlockMaxWorld();
+            if (!buy(purchase, place)) break;
+            if (worlds.GetUnlockMaxWorld() > before)
+                done.worldUnlocked = worlds.GetUnlockMaxWorld();
+        }
+        return done;
+    }
+    if (knownCheapest > currency.Gold()) {
+        done.nextCost = knownCheapest;
+        return done;
+    }
     // The cheapest first, again and again: every purchase changes the prices.
     for (int guard = 0; guard < 10000; ++guard) {
         std::vector<Purchase> offers = Purchases(kind);
         auto cheapest =
             std::min_element(offers.begin(), offers.end(),
                              [](const Purchase& a, const Purchase& b) { return a.cost < b.cost; });
-        if (cheapest == offers.end() || cheapest->cost > currency.Gold()) break;
+        if (cheapest == offers.end() || cheapest->cost > currency.Gold()) {
+            done.nextCost = cheapest == offers.end() ? 0 : cheapest->cost;
+            break;
+        }
         if (kind == StrategyKind::Idle) {
             cheapest = std::find_if(offers.begin(), offers.end(), [&](const Purchase& p) {
                 return (p.cost == 0 || p.firstHire) && p.cost <= currency.Gold();
@@ -136,11 +169,7 @@ Choices Choose(StrategyKind kind, bool ads) {
             if (cheapest == offers.end()) break;
         }
         int before = worlds.GetUnlockMaxWorld();
-        double gold = currency.Gold();
-        cheapest->buy();
-        if (currency.Gold() >= gold && cheapest->cost > 0) break;  // nothing was bought
-        done.spent += gold - currency.Gold();
-        ++done.purchases;
+        if (!buy(*cheapest, static_cast<int>(cheapest - offers.begin()))) break;
         if (worlds.GetUnlockMaxWorld() > before) {
             done.worldUnlocked = worlds.GetUnlockMaxWorld();
             break;

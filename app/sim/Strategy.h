@@ -23,16 +23,25 @@ const char* StrategyName(StrategyKind kind);
 // What one round of choices did.
 struct Choices {
     double spent = 0;
+    // Gold given to a replayed purchase that the purse could not pay.
+    double lent = 0;
     double collected = 0;
     int purchases = 0;
     int prestigeSteps = 0;
     int worldUnlocked = 0;  // the world unlocked in this round, 0 for none
     bool worldChange = false;
+    // The cheapest offer left, when the round ended on it (NextCost's answer), else -1.
+    double nextCost = -1;
 };
 
 // One round: everything the strategy takes now. Advertisements grant prestige steps and keep the
-// speed and double-gain boosts running while they are allowed.
-Choices Choose(StrategyKind kind, bool ads);
+// speed and double-gain boosts running while they are allowed. The purchases are the cheapest
+// ones, or with `replay` the offers at those places among the strategy's offers, in that order,
+// whatever the purse holds. `taken` receives the places of the offers bought. `knownCheapest`:
+// the cheapest offer's cost when the caller knows it (nothing was bought since it asked); a purse
+// below it looks at no offer.
+Choices Choose(StrategyKind kind, bool ads, const std::vector<int>* replay = nullptr,
+               std::vector<int>* taken = nullptr, double knownCheapest = 0);
 
 // The cheapest purchase the strategy would make next (0 when none is left).
 double NextCost(StrategyKind kind);

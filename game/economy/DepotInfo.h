@@ -16,6 +16,7 @@ class WorkerModel;
 class DepotInfo {
   public:
     static constexpr int MAX_COUNT = 8;
+    static constexpr float PRODUCE_SECONDS = 2.0f, TAKE_SECONDS = 0.1f;
 
     DepotInfo(int world, ItemType kind, float columnStep, float rowStep);
     DepotInfo(const DepotInfo&) = delete;
@@ -57,11 +58,11 @@ class DepotInfo {
 
     const int worldIndex;
     float produceTimer = 0;
-    float produceDuration = 2.0f;
+    float produceDuration = PRODUCE_SECONDS;
     std::function<void()> produceAction;
     float createMul = 1.0f;
     float takeTimer = 0;
-    float takeDuration = 0.1f;
+    float takeDuration = TAKE_SECONDS;
     std::function<void()> takeOnce;
     // The running serving run: items asked for, and items handed over so far.
     int totalCount = 0;

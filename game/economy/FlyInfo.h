@@ -15,6 +15,7 @@ class FlyInfo : public LineInfo {
     // Countdown and launch animation while the speed boost runs.
     static constexpr float SPEED_BOOST_MUL = 2.0f;
     static constexpr float COUNT_MUL_PER_LEVEL = 0.1f;
+    static constexpr float COUNT_SECONDS = 5;
 
     FlyInfo(int world, int index, int lineCount, int tableKey);
 
@@ -35,7 +36,7 @@ class FlyInfo : public LineInfo {
     bool inUse = false;
     bool canCount = false;
     float countTimer = 0;
-    float countDuration = 5;
+    float countDuration = COUNT_SECONDS;
     float countMul = 1;
 
     // Set by the flyway's view: countdown fraction, the countdown ended (the plane takes off),

@@ -13,6 +13,8 @@ class LandStripInfo : public LineInfo {
     static constexpr float CREATE_Y = 50.0f;
     static constexpr float CREATE_Z = -155.0f;
     static constexpr float LADNDING_Z = -65.0f;
+    // A plane is made every this many seconds at an efficiency of 1.
+    static constexpr float CREATE_SECONDS = 15;
     static constexpr double UPGRADE_BALANCE_MUL = 0.5;
     static constexpr const char* NUM_DATA = "NUM_DATA";
     static constexpr int SLOT_COUNT = 5;
@@ -59,7 +61,7 @@ class LandStripInfo : public LineInfo {
     // Planes created and not yet departed.
     int curCount = 0;
     float createTimer = 15;
-    float createDuration = 15;
+    float createDuration = CREATE_SECONDS;
     int flyFlag = 0;
 
     // Set by the strip's view: make a plane arrive (false: made by the timer), a slot's model was

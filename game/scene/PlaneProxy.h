@@ -22,6 +22,7 @@ class PlaneProxy : public engine::Component, public PooledObject {
   public:
     static constexpr float defaultSpeed = 10.0f;
     static constexpr float boostSpeed = 20.0f;
+    static constexpr float LANDING_SPEED = 20.0f;
     // Queue slot k stands this much further along -Z than slot k - 1.
     static constexpr float QUEUE_SPACING = 13.0f;
     // The guide step whose departure ends the follow of the first plane.
@@ -30,7 +31,7 @@ class PlaneProxy : public engine::Component, public PooledObject {
 
     float rotateTime = 0.3f;
     float moveSpeed = defaultSpeed;
-    float landingSpeed = 20.0f;
+    float landingSpeed = LANDING_SPEED;
     engine::Node* modelRoot = nullptr;
     engine::Node* curModel = nullptr;
     engine::Node* itemRoot = nullptr;

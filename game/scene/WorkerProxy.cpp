@@ -42,7 +42,7 @@ void WorkerProxy::RefreshData() {
     bool boost = ADBoosts::Get().speedInUse();
     // Changed in place: a walk under way goes on at the new speed.
     nav->speed = static_cast<float>(lines.GetValue(UsingType::Worker, UpgradeLineType::Speed)) *
-                 DEFAULT_SPEED * (boost ? 2.0f : 1.0f);
+                 DEFAULT_SPEED * (boost ? BOOST_SPEED_MUL : 1.0f);
     deck::SetActive(trail, boost);
 }
 

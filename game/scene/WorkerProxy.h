@@ -19,10 +19,13 @@ class WorkerProxy : public engine::Component, public WorkerModel, public PooledO
   public:
     static constexpr float DEFAULT_SPEED = 5.0f;
     static constexpr float SUBMIT_INTERVAL = 0.1f;
+    static constexpr float STOP_DISTANCE = 0.5f;
+    // The speed advertisement's factor on the walk.
+    static constexpr float BOOST_SPEED_MUL = 2.0f;
     static constexpr float TURN_SECONDS = 0.1f;
     static constexpr float APPEAR_SECONDS = 0.25f;
 
-    float stopDis = 0.5f;
+    float stopDis = STOP_DISTANCE;
     engine::NavAgent* nav = nullptr;
     engine::Animator* anim = nullptr;
     engine::Node* navTarget = nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "sim/DeckTiming.h"
@@ -45,6 +46,26 @@ TEST(SimRun, GreedyProgresses) {
     EXPECT_GE(summary.world, 2);
     EXPECT_NE(csv.str().find("world 2 unlocked"), std::string::npos);
     EXPECT_NE(csv.str().find("away 1 h"), std::string::npos);
+}
+
+// Both modes choose on whole seconds of play, and the fast mode replaying the full mode's
+// purchases makes each of them at the same tick, on the same offer.
+TEST(SimRun, ReplayBuysTheSameAtTheSameTicks) {
+    sim::SimOptions options = Options(sim::StrategyKind::Greedy, true, 0.25);
+    options.playMinutes = 0;
+    options.full = true;
+    std::ostringstream csv;
+    sim::SimSummary full = sim::RunSim(options, csv);
+    ASSERT_GT(full.purchases.size(), 20u);
+    options.full = false;
+    options.replay = &full.purchases;
+    sim::SimSummary fast = sim::RunSim(options, csv);
+    ASSERT_EQ(fast.purchases.size(), full.purchases.size());
+    for (size_t i = 0; i < full.purchases.size(); ++i) {
+        EXPECT_EQ(full.purchases[i].at, std::floor(full.purchases[i].at)) << i;
+        EXPECT_EQ(fast.purchases[i].at, full.purchases[i].at) << i;
+        EXPECT_EQ(fast.purchases[i].offer, full.purchases[i].offer) << i;
+    }
 }
 
 // The timing model of a deck: more flyways, workers or queue room never slow it down, and a
