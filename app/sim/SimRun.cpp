@@ -90,7 +90,7 @@ class Recorder {
             out_ << "," << (has ? (*strips)[i]->Level() : 0) << ","
                  << (has ? (*strips)[i]->PrestigeLv() : 0);
         }
-        // The campaign is not in the game: its level stays 0.
+        // The simulator does not fight the campaign: its level stays 0.
         out_ << ",0";
         for (const char* source : kDiamondSources)
             out_ << "," << Number(diamonds_[source]);

@@ -1,11 +1,16 @@
 #include "battle/FightInfo.h"
 
 #include "battle/MapMgr.h"
+#include "battle/PointInfo.h"
 #include "economy/EconomyRandom.h"
 #include "economy/WorldMgr.h"
 #include "engine/core/Log.h"
 #include "shell/LocalSave.h"
 #include "shell/Send.h"
+
+bool FightInfo::CanWin(const PointInfo& point) {
+    return WorldMgr::Instance().GetPlayerDamage() >= point.gain;
+}
 
 bool FightInfo::SetData() {
     pointInfo = MapMgr::Instance().GetNextBattleInfo();
@@ -19,7 +24,7 @@ bool FightInfo::SetData() {
     }
     const WorldMgr& world = WorldMgr::Instance();
     const int rank = pointInfo->colorRank;
-    canWin = world.GetPlayerDamage() >= pointInfo->gain;
+    canWin = CanWin(*pointInfo);
     playerData.SetData(world.GetPlayerHP(), world.GetPlayerDamage(), ModelType::Player, 0, rank);
     const RefMap& row = pointInfo->refMap;
     const size_t count =

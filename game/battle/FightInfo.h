@@ -32,6 +32,8 @@ class FightInfo {
     float fightTimer = 0;
     bool started = false;
 
+    // The carrier's attack matches the level's strength: the enemies attack slower.
+    static bool CanWin(const PointInfo& point);
     // Builds the battle from the current world's next level; false when there is none.
     bool SetData();
     void StartFight();

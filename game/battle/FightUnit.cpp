@@ -4,9 +4,15 @@
 #include "battle/FightData.h"
 #include "battle/FightInfo.h"
 #include "battle/FightStage.h"
+#include "battle/FightView.h"
+#include "economy/ToolMgr.h"
 #include "economy/WorldMgr.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "scene/DeckNodes.h"
 #include "shell/EventMgr.h"
 #include "shell/Send.h"
 
@@ -23,6 +29,7 @@ void FightUnit::SetData(FightStage& stage, FightData& data, const engine::Vec3& 
     data.atkAction.Add(this, [this] { Atk(); });
     data.deadAction.Add(this, [this] { Dead(); });
     data.startAction.Add(this, [this] { StartBattle(); });
+    data.refreshHPAction.Add(this, [this] { RefreshAction(); });
 }
 
 void FightUnit::BindObject(engine::Node* node) {
@@ -35,6 +42,30 @@ void FightUnit::BindObject(engine::Node* node) {
         animEvent->deadFinish = [this] { DeadFinish(); };
         animEvent->playerDeadAction = [this] { DeadFinish(); };
     }
+    hpGO = node->Find("HPRoot");
+    txtHP = hpGO && hpGO->Find("txtHP") ? hpGO->Find("txtHP")->GetComponent<engine::ui::Text>()
+                                        : nullptr;
+    imgHPFill = hpGO && hpGO->Find("fill") ? hpGO->Find("fill")->GetComponent<engine::ui::Image>()
+                                           : nullptr;
+    brokenFX = node->Find("brokenFX");
+    InitView();
+}
+
+void FightUnit::InitView() {
+    deck::SetActive(hpGO, true);
+    deck::SetActive(brokenFX, false);
+    deck::SetActive(itemGO->Find("youSignRoot"), true);
+    deck::SetActive(itemGO->Find("disappearAnimWater"),
+                    WorldMgr::Instance().GetModelIndex() != FightView::SPACE_MODEL);
+    RefreshAction();
+}
+
+void FightUnit::RefreshAction() {
+    if (!info) return;
+    if (txtHP) txtHP->SetText(ToolMgr::ACNum(info->curHP) + "/" + ToolMgr::ACNum(info->maxHP));
+    if (imgHPFill)
+        imgHPFill->SetFillAmount(info->maxHP > 0 ? static_cast<float>(info->curHP / info->maxHP)
+                                                 : 0.0f);
 }
 
 void FightUnit::UnbindObject() {
@@ -45,6 +76,9 @@ void FightUnit::UnbindObject() {
     anim = nullptr;
     animEvent = nullptr;
     itemGO = nullptr;
+    hpGO = brokenFX = nullptr;
+    txtHP = nullptr;
+    imgHPFill = nullptr;
 }
 
 void FightUnit::Clear() {
@@ -53,6 +87,7 @@ void FightUnit::Clear() {
         info->atkAction.Remove(this);
         info->deadAction.Remove(this);
         info->startAction.Remove(this);
+        info->refreshHPAction.Remove(this);
     }
     info = nullptr;
     stage_ = nullptr;
@@ -64,6 +99,8 @@ engine::Vec3 FightUnit::GetPosition() const {
 }
 
 void FightUnit::Dead() {
+    deck::SetActive(hpGO, false);
+    deck::SetActive(brokenFX, true);
     // Without an animator nothing would ever end the death.
     if (!anim) {
         DeadFinish();
@@ -153,4 +190,28 @@ void PlaneUnit::Atk() {
     engine::Vec3 from = GetPosition() + stage_->layout.planeFireOffset;
     stage_->effectAction.Raise("fire", from);
     stage_->TakeMissile(false, from).LineAtk(0, fireTarget, info->atk, &fight.playerData);
+}
+
+engine::Node* PlaneUnit::Look() const {
+    engine::Node* looks = itemGO ? itemGO->Find("Root") : nullptr;
+    for (int i = 0; looks && i < looks->ChildCount(); ++i)
+        if (looks->Child(i)->ActiveSelf()) return looks->Child(i);
+    return nullptr;
+}
+
+void PlaneUnit::InitView() {
+    engine::Node* look = Look();
+    if (!look) return;
+    deck::SetActive(look->Find("model"), true);
+    deck::SetActive(look->Find("enemyGlow"), true);
+}
+
+void PlaneUnit::Dead() {
+    engine::Node* look = Look();
+    if (!look) return;
+    deck::SetActive(look->Find("model"), false);
+    deck::SetActive(look->Find("enemyGlow"), false);
+    engine::Node* fx = look->Find("destroyFX");
+    if (auto* particles = fx ? fx->GetComponent<engine::ParticleSystem>() : nullptr)
+        particles->Play();
 }

@@ -6,6 +6,10 @@
 namespace engine {
 class Animator;
 class Node;
+namespace ui {
+class Image;
+class Text;
+}  // namespace ui
 }  // namespace engine
 class EventMgr;
 class FightData;
@@ -14,7 +18,8 @@ class FightStage;
 // What a battle unit does on its model's events: its attacks, its death and the end of its
 // death animation. A unit stands at a position of the stage; a scene object may be bound to it
 // (BindObject), whose animator then plays the death and tells its end. Without an animator the
-// death ends at once.
+// death ends at once. The object's HP bar follows the unit's HP and hides at its death, when its
+// destroy effect shows.
 class FightUnit {
   public:
     FightUnit() = default;
@@ -45,7 +50,15 @@ class FightUnit {
 
   protected:
     FightStage* stage_ = nullptr;
+    engine::Node* hpGO = nullptr;
+    engine::ui::Text* txtHP = nullptr;
+    engine::ui::Image* imgHPFill = nullptr;
+    engine::Node* brokenFX = nullptr;
+
     void UnbindObject();
+    // The look of a fresh unit on its (maybe reused) object.
+    virtual void InitView();
+    void RefreshAction();
 };
 
 class PlayerUnit : public FightUnit {
@@ -73,6 +86,13 @@ class PlaneUnit : public FightUnit {
     // One aim point near the player, chosen when the unit is set up.
     engine::Vec3 fireTarget{0};
     void Atk() override;
-    // A plane's death has no animation.
-    void Dead() override {}
+    // A plane's death has no animation: its model goes and its destroy effect plays.
+    void Dead() override;
+
+  protected:
+    void InitView() override;
+
+  private:
+    // The active look under "Root", with its "model" and "destroyFX".
+    engine::Node* Look() const;
 };

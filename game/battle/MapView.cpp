@@ -4,6 +4,7 @@
 
 #include "engine/scene/Node.h"
 #include "scene/DeckNodes.h"
+#include "scene/DiamondProxy.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ void MapView::SetScene(engine::Node* chart, int modelIndex, int worldIndex) {
     cameraPoint = Child(chart, "CameraPos");
     waterRoot = Child(chart, "WaterRoot");
     diamond = Child(chart, "Diamond");
+    diamondProxy = diamond ? diamond->GetOrAddComponent<DiamondProxy>() : nullptr;
     deck::ShowOnly(playerRoot, modelIndex - 1);
     RefreshCurMap(modelIndex);
     SetWater(modelIndex, worldIndex);
@@ -78,4 +80,5 @@ void MapView::RefreshBG(float z) {
 
 void MapView::Clear() {
     itemGO = mapRoot = curMap = playerRoot = cameraPoint = waterRoot = diamond = nullptr;
+    diamondProxy = nullptr;
 }

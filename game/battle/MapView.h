@@ -1,5 +1,7 @@
 #pragma once
 
+class DiamondProxy;
+
 namespace engine {
 class Node;
 }
@@ -31,6 +33,7 @@ class MapView {
     engine::Node* cameraPoint = nullptr;
     engine::Node* waterRoot = nullptr;
     engine::Node* diamond = nullptr;
+    DiamondProxy* diamondProxy = nullptr;
 
     // Binds the chart object's children and shows the looks of carrier model `modelIndex` (1 to 3)
     // in world `worldIndex`.

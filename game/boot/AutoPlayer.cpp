@@ -79,6 +79,7 @@ void AutoPlayer::OnCreate() {
 }
 
 void AutoPlayer::OnDisable() {
+    campaign_.Cancel();
     hand_.Cancel();
     offer_.reset();
     closing_.clear();
@@ -89,6 +90,10 @@ void AutoPlayer::OnDestroy() {
 }
 
 void AutoPlayer::Update() {
+    if (campaign_.HasHand()) {
+        campaign_.Update(Now());
+        return;
+    }
     if (!PlayerMgr::Instance().canCtrl || BattleMgr::Instance().state != BattleState::Game) return;
     if (!hand_.Idle()) {
         switch (hand_.Step()) {
@@ -144,6 +149,10 @@ void AutoPlayer::FinishClosing() {
 void AutoPlayer::Choose() {
     if (CloseCoveringWindow()) return;
     double now = Now();
+    if (campaign_.WantsTrip(now)) {
+        campaign_.StartTrip(now);
+        return;
+    }
     std::erase_if(restingUntil_, [now](const auto& entry) { return entry.second <= now; });
     for (Offer& offer : AffordableOffers()) {
         if (restingUntil_.contains(offer.what)) continue;

@@ -5,16 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "boot/CampaignPlayer.h"
 #include "boot/Offers.h"
 #include "boot/PlayerHand.h"
 #include "engine/scene/Component.h"
 
 // The scripted player: a greedy player that takes the best offer gold covers (Offers.h) as soon
 // as its hand is free, through the same drags and taps a player makes (PlayerHand), and writes
-// down what it bought. A modal window that opens over the deck (the new plane's after a strip
-// unlock, the offline earnings', ...) is closed first, through its own close button where it has
-// one. It waits until play has begun and leaves the game alone while disabled.
-// The headless runs, the window, the browser page and the balance runs use the same player.
+// down what it bought. It fights the campaign when the next level can be won (CampaignPlayer). A
+// modal window that opens over the deck (the new plane's after a strip unlock, the offline
+// earnings', ...) is closed first, through its own close button where it has one. It waits until
+// play has begun and leaves the game alone while disabled. The headless runs, the window, the
+// browser page and the balance runs use the same player.
 class AutoPlayer : public engine::Component {
   public:
     struct Purchase {
@@ -34,6 +36,8 @@ class AutoPlayer : public engine::Component {
     int ClosedWindows() const { return closedWindows_; }
     // Offers that were left because their button could not be reached or did nothing.
     int MissedOffers() const { return missed_; }
+    // Battles fought and pots collected.
+    const CampaignPlayer::Record& Campaign() const { return campaign_.record(); }
 
   protected:
     void OnCreate() override;
@@ -52,6 +56,7 @@ class AutoPlayer : public engine::Component {
     void Miss(const std::string& why);
 
     PlayerHand hand_;
+    CampaignPlayer campaign_{hand_};
     std::optional<Offer> offer_;
     double cost_ = 0;
     double nextThink_ = 0;

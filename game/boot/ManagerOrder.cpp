@@ -4,7 +4,9 @@
 
 #include "battle/BattleMgr.h"
 #include "battle/FightMgr.h"
+#include "battle/FightViewMgr.h"
 #include "battle/MapMgr.h"
+#include "battle/MapViewMgr.h"
 #include "battle/SkillMgr.h"
 #include "boot/ResetWorldMgr.h"
 #include "economy/CurrencyMgr.h"
@@ -70,10 +72,10 @@ const std::vector<ManagerStep>& ManagerInitOrder() {
         {"CurrencyMgr", [] { CurrencyMgr::Instance().Init(); }},
         {"WorldViewMgr", [] { WorldViewMgr::Instance().Init(); }},
         {"MapMgr", [] { MapMgr::Instance().Init(); }},
-        {"MapViewMgr", nullptr},
+        {"MapViewMgr", [] { MapViewMgr::Instance().Init(); }},
         {"SkillMgr", [] { SkillMgr::Instance().Init(); }},
         {"FightMgr", [] { FightMgr::Instance().Init(); }},
-        {"FightViewMgr", nullptr},
+        {"FightViewMgr", [] { FightViewMgr::Instance().Init(); }},
         {"PlayerMgr", [] { PlayerMgr::Instance().Init(); }},
         {"CameraMgr", [] { CameraMgr::Instance().Init(); }},
         {"WorkerMgr", [] { WorkerMgr::Instance().Init(); }},
@@ -92,6 +94,7 @@ const std::vector<ManagerStep>& ManagerFrameOrder() {
         {"TipMgr", [] { TipMgr::Instance().Update(); }},
         {"MapMgr", [] { MapMgr::Instance().Update(); }},
         {"FightMgr", [] { FightMgr::Instance().Update(); }},
+        {"FightViewMgr", [] { FightViewMgr::Instance().Update(); }},
         {"SkillMgr", [] { SkillMgr::Instance().Update(); }},
     };
     return order;

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "scene/CameraMgr.h"
@@ -106,6 +107,14 @@ bool PlayerHand::OnButton(const engine::Node& button, Vec2 point) const {
     return false;
 }
 
+bool PlayerHand::OnOverlay(const engine::Node& button) {
+    // A nested canvas draws the way its outermost one does.
+    const engine::ui::Canvas* root = nullptr;
+    for (const engine::Node* node = &button; node; node = node->Parent())
+        if (const auto* canvas = node->GetComponent<engine::ui::Canvas>()) root = canvas;
+    return root && root->renderMode == engine::ui::RenderMode::ScreenSpaceOverlay;
+}
+
 bool PlayerHand::CameraSettled() {
     CameraMgr& cameras = CameraMgr::Instance();
     return !cameras.m_cameraMain || glm::distance(cameras.m_cameraMain->GetNode().Position(),
@@ -171,7 +180,9 @@ PlayerHand::Result PlayerHand::Look() {
         return Result::Unreachable;
     }
     bool held = stuckX_ || stuckY_ || drags_ >= kMaxDrags;
-    if (InSafeArea(point) || (held && InsideMargin(point, kReachMargin))) {
+    // A window's button does not move with a drag: it is tapped where it stands.
+    if (InSafeArea(point) || (held && InsideMargin(point, kReachMargin)) ||
+        (OnOverlay(*button) && InsideMargin(point, 0))) {
         if (!OnButton(*button, point)) {
             stage_ = Stage::Idle;
             return Result::Unreachable;

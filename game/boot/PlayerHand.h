@@ -42,6 +42,8 @@ class PlayerHand {
     void LearnFromDrag(engine::Vec2 before, engine::Vec2 after);
     bool InSafeArea(engine::Vec2 point) const;
     bool OnButton(const engine::Node& button, engine::Vec2 point) const;
+    // The button stands on an interface drawn over the screen (a window's), not in the scene.
+    static bool OnOverlay(const engine::Node& button);
     static bool CameraSettled();
     static bool TargetAtLimit();
 

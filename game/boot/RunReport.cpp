@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "battle/MapMgr.h"
 #include "boot/AutoPlayer.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/UpgradeLineMgr.h"
@@ -97,6 +98,22 @@ json Player(const AutoPlayer& player) {
             {"byKind", byKind},
             {"first", first},
             {"last", last}};
+}
+
+// The campaign: levels won in the current world and in every world that has won any, and with a
+// player its battles and what it collected from the map's pots.
+json Campaign(const AutoPlayer* player) {
+    json levels = json::object();
+    for (const auto& [world, map] : MapMgr::Instance().infoDic)
+        if (map->GetCurLevel() > 0) levels[std::to_string(world)] = map->GetCurLevel();
+    json out = {{"level", MapMgr::Instance().GetCurLevel()}, {"levels", levels}};
+    if (!player) return out;
+    const CampaignPlayer::Record& record = player->Campaign();
+    out["battlesWon"] = record.won;
+    out["battlesLost"] = record.lost;
+    out["potMoney"] = JsonNumber(record.money);
+    out["potDiamonds"] = JsonNumber(record.diamonds);
+    return out;
 }
 
 }  // namespace
@@ -193,6 +210,7 @@ json RunReport::Summary(const AutoPlayer* player) const {
                 {"errors", errors_.ToJson()},
                 {"warnings", warnings_.ToJson()},
                 {"missingLayouts", missingLayouts_}};
+    out["campaign"] = Campaign(player);
     if (player) out["player"] = Player(*player);
     out["diamondLedger"] = DiamondLedgerJson(CurrencyMgr::Instance().Ledger());
     return out;

@@ -21,8 +21,8 @@ class RunReport {
     RunReport(const RunReport&) = delete;
     RunReport& operator=(const RunReport&) = delete;
 
-    // Everything: time, balances, worlds and their lines, income, departures, pools, log lines
-    // and, with a player, its purchases.
+    // Everything: time, balances, worlds and their lines, income, departures, pools, log lines,
+    // the campaign's levels and, with a player, its purchases, battles and collected pots.
     nlohmann::json Summary(const AutoPlayer* player) const;
     // Only what a save keeps, as it keeps it: balances (to 15 significant digits), the current
     // and highest world, and the state, level and prestige step of every line of every unlocked

@@ -38,6 +38,15 @@ class ObjectPool : public Singleton<ObjectPool> {
     engine::Node* Get(const std::string& path, const std::string& name, bool isResetPos = false) {
         return GetGO(path, name, PoolTrans(), isResetPos);
     }
+    // A folder and a name given as two literals: without these the second literal would turn
+    // into the flag of the name-only form.
+    engine::Node* Get(const std::string& path, const char* name, engine::Node* parentTrans,
+                      bool isResetPos = false) {
+        return GetGO(path, name, parentTrans, isResetPos);
+    }
+    engine::Node* Get(const std::string& path, const char* name, bool isResetPos = false) {
+        return GetGO(path, name, PoolTrans(), isResetPos);
+    }
 
     // Gives an instance back: it is deactivated and moved under the pool's root, keeping its
     // local placement. Objects the pool did not hand out, and idle ones, are left alone.

@@ -19,9 +19,8 @@ class Text;
 // The buttons of play show once the guide is over and the world earns money.
 class BattleWindow : public BaseWindowWrapper<BattleWindow> {
   public:
-    // The fight button leads to the campaign map, which the game does not have: its darkening
-    // would stop the deck with no way back, so it stays hidden.
-    static constexpr bool kFightShown = false;
+    // The fight button leads to the campaign map once more than one landing strip is unlocked.
+    static constexpr bool kFightShown = true;
 
     // The camera may show and hide the plane-change tip.
     bool canEnableTip = false;

@@ -1,6 +1,7 @@
 #include "ui/CoinFlight.h"
 
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -24,6 +25,17 @@ void PostFlight(CurrencyType currency, const engine::Node& from, int icons) {
 }
 
 }  // namespace
+
+engine::Vec3 CanvasPointOf(const engine::Vec3& world) {
+    const engine::Camera* camera = engine::Camera::Main();
+    int width = engine::Screen::Width();
+    if (!camera || width <= 0) return engine::Vec3(0.0f);
+    engine::Vec3 view = camera->WorldToViewportPoint(world);
+    float reference = engine::ui::Canvas::kReferenceWidth;
+    float high =
+        reference * static_cast<float>(engine::Screen::Height()) / static_cast<float>(width);
+    return engine::Vec3(view.x * reference, view.y * high, 0.0f);
+}
 
 void PostGoldFlight(const engine::Node& from, int icons) {
     PostFlight(CurrencyType::Gold, from, icons);

@@ -1,17 +1,24 @@
 #include "ui/Showcase.h"
 
+#include <functional>
+
+#include "battle/MapMgr.h"
+#include "battle/PointInfo.h"
 #include "economy/CurrencyMgr.h"
+#include "economy/ToolMgr.h"
 #include "economy/WorldMgr.h"
 #include "rewards/CEOMgr.h"
 #include "rewards/GuideMgr.h"
 #include "rewards/TipMgr.h"
 #include "shell/Send.h"
+#include "shell/SendEnums.h"
 #include "ui/BattleWindow.h"
 #include "ui/ChangePlaneWindow.h"
 #include "ui/FlyRewardWindow.h"
 #include "ui/GoldItemWindow.h"
 #include "ui/LanguageMgr.h"
 #include "ui/LanguageWindow.h"
+#include "ui/LevelInfoWindow.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/OfflineWindow.h"
 #include "ui/SaveCodeWindow.h"
@@ -49,6 +56,40 @@ Info* FindTip(const TipGroup& group, Wanted wanted) {
 TipGiftInfo* GiftTip(TipGiftType type) {
     return FindTip<TipGiftInfo>(TipMgr::Instance().tipGift,
                                 [type](const TipGiftInfo& gift) { return gift.tipGift == type; });
+}
+
+// Seconds from the fight button to the map on screen: the darkening down and up, and a little.
+constexpr float kToMapSeconds = 2.0f;
+
+// A carrier that fights (two strips at `level`), `won` levels of the chart behind it, and the
+// way to the map through the deck's fight button; `then` runs once the map shows.
+void ToMap(int level, int won, std::function<void()> then) {
+    WorldInfo* world = WorldMgr::Instance().GetCurInfo();
+    for (int i = 0; world && i < 2; ++i) {
+        LandStripInfo* strip = world->landInfo.GetLineInfo(i);
+        if (!strip) continue;
+        if (!strip->IsUnlocked()) {
+            CurrencyMgr::Instance().SetGold(strip->GetUnlockCost());
+            strip->Unlock(false);
+        }
+        strip->SetLevel(level);
+    }
+    WindowMgr::Instance().CloseWindow("NewPlaneWindow");
+    WorldMgr::Instance().RefreshSecondIncome();
+    CurrencyMgr::Instance().SetGold(24800);
+    CurrencyMgr::Instance().SetDiamond(500);
+    // The first visit's guide points at the first level: it runs only while that is unwon.
+    if (won > 0) GuideMgr::Instance().SetIsBattleGuide(false);
+    for (int i = 0; i < won; ++i)
+        if (PointInfo* next = MapMgr::Instance().GetNextBattleInfo()) next->ClearLevel();
+    Send::SendMsg(SendType::EnableDark, Args::Of(DarkType::Map, true));
+    if (then) ToolMgr::DelayCallBack(std::move(then), kToMapSeconds);
+}
+
+// The next level's window, before its battle.
+void ShowNextLevel() {
+    LevelInfoWindow::Instance().SetLevelInfoWindow(true, false,
+                                                   MapMgr::Instance().GetNextBattleInfo());
 }
 
 }  // namespace
@@ -140,6 +181,22 @@ void ShowForScreenshot(const std::string& name, int code) {
         BuyFirstStrip();
         CurrencyMgr::Instance().AddCoin(50);
         windows.OpenWindow(name);
+    } else if (name == "MapWindow") {
+        // Three levels won and paying, the carrier at the third with the diamond pickup ahead,
+        // the fourth's formation beyond.
+        ToMap(12, 3, nullptr);
+    } else if (name == "MapGuide") {
+        // The first arrival at the map: the battle guide's hand on the first level's button.
+        ToMap(12, 0, nullptr);
+    } else if (name == "LevelInfoWindow") {
+        ToMap(12, 2, ShowNextLevel);
+    } else if (name == "Battle" || name == "Battle/Boss") {
+        // The third level's battle under way: the carrier's planes against a formation; or the
+        // fifth's, with its boss.
+        ToMap(12, name == "Battle" ? 2 : 4, [] {
+            ShowNextLevel();
+            LevelInfoWindow::Instance().OnBattle();
+        });
     } else if (name == "RateWindow" || name == "ResetGameWindow") {
         // Over a deck in play, as a strip's upgrade opens them.
         BuyFirstStrip();

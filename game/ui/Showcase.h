@@ -8,7 +8,9 @@
 // ChangePlaneWindow (an epic plane for the first strip, the top bar and deck window hidden as
 // the boat visit hides them), NewPlaneWindow (the second strip's plane), OfflineWindow (five
 // minutes of the first strip's income), SponsorCardWindow, FlyRewardWindow (free cash),
-// FlyReward (the flying reward on the deck), RateWindow and ResetGameWindow (over a bought
-// strip), or any other window by name. The windows that need
-// a bought strip or gold get them on the fresh save.
+// FlyReward (the flying reward on the deck), MapWindow (the campaign map, three levels won),
+// MapGuide (the first arrival at the map, with the battle guide), LevelInfoWindow (the third
+// level's window, two won), Battle (that level's battle under way), "Battle/Boss" (the fifth
+// level's, with its boss), RateWindow and ResetGameWindow (over a bought strip), or any other
+// window by name. The windows that need a bought strip or gold get them on the fresh save.
 void ShowForScreenshot(const std::string& name, int code);

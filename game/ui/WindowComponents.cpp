@@ -10,7 +10,9 @@
 #include "ui/GuideWindow.h"
 #include "ui/LangProxy.h"
 #include "ui/LanguageWindow.h"
+#include "ui/LevelInfoWindow.h"
 #include "ui/LoadingWindow.h"
+#include "ui/MapWindow.h"
 #include "ui/MissionWindow.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/NewPlaneWindow.h"
@@ -68,4 +70,6 @@ void RegisterWindowComponents() {
     RegisterWindowClass<MissionWindow>();
     RegisterWindowClass<RateWindow>();
     RegisterWindowClass<ResetGameWindow>();
+    RegisterWindowClass<MapWindow>();
+    RegisterWindowClass<LevelInfoWindow>();
 }

@@ -4,6 +4,7 @@
 
 #include "battle/BattleMgr.h"
 #include "battle/FightMgr.h"
+#include "battle/FightViewMgr.h"
 #include "battle/MapMgr.h"
 #include "economy/EconomyRandom.h"
 #include "economy/WorldMgr.h"
@@ -21,6 +22,8 @@ BattleFixture::BattleFixture() {
     engine::Analytics::SetSink(&analytics);
     // A player past the battle guide: levels cost their diamonds.
     GuideMgr::Instance().SetIsBattleGuide(false);
+    // The fight's model runs without the battle scene: its units have no objects.
+    FightViewMgr::Instance().Clear();
 }
 
 BattleFixture::~BattleFixture() {

@@ -7,18 +7,34 @@
 #include "BattleFixture.h"
 #include "battle/BattleMgr.h"
 #include "battle/FightMgr.h"
+#include "battle/FightStage.h"
+#include "battle/FightUnit.h"
 #include "battle/MapMgr.h"
 #include "battle/MapRows.h"
+#include "economy/ToolMgr.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "shell/EventMgr.h"
 #include "shell/LocalSave.h"
 #include "support/MessageLog.h"
 
 namespace {
 
-class BattleTest : public BattleFixture {};
+class BattleTest : public BattleFixture {
+  protected:
+    // A strong carrier in the battle of level 3 (two planes and a boat), the enemies arrived.
+    FightStage& LevelThreeUnderWay() {
+        Carrier(1, 25);
+        WinLevels(2);
+        EnterBattle(5);
+        Frames(2.5f);
+        return Stage();
+    }
+};
 
 TEST_F(BattleTest, AStrongCarrierWinsLevelOneAndTheWinIsSaved) {
     Carrier(2, 25);
@@ -122,11 +138,7 @@ TEST_F(BattleTest, ALevelWithoutEnemiesIsWonAsTheFightStarts) {
 // Boats and the boss die with an animation when their object has an animator, and at once
 // without one; the player's carrier likewise ends the battle when its death is over.
 TEST_F(BattleTest, DeathsEndWithTheAnimationOrAtOnceWithoutOne) {
-    Carrier(1, 25);
-    WinLevels(2);  // level 3: two planes and a boat
-    EnterBattle(5);
-    Frames(2.5f);
-    FightStage& stage = Stage();
+    FightStage& stage = LevelThreeUnderWay();
     ASSERT_EQ(stage.boatList.size(), 1u);
     engine::Node* boatObject = GetScene().CreateNode("boat");
     boatObject->AddComponent<engine::Animator>();
@@ -168,6 +180,52 @@ TEST_F(BattleTest, DeathsEndWithTheAnimationOrAtOnceWithoutOne) {
     carrierRelay.PlayerDead();
     EXPECT_TRUE(Fight().isFinish);
     EXPECT_FALSE(Fight().isWin);
+    LeaveBattle();
+}
+
+// A unit's object shows the unit's HP on its bar as it takes damage; at its death the bar goes
+// and the destroy effect shows. A plane's model goes at its death and its destroy effect plays.
+TEST_F(BattleTest, UnitObjectsShowTheirHPAndTheirDeath) {
+    FightStage& stage = LevelThreeUnderWay();
+    ASSERT_EQ(stage.boatList.size(), 1u);
+    ASSERT_FALSE(stage.planeList.empty());
+
+    engine::Scene& scene = GetScene();
+    engine::Node* boatObject = scene.CreateNode("boat");
+    engine::Node* bar = scene.CreateNode("HPRoot", boatObject);
+    auto* text = scene.CreateNode("txtHP", bar)->AddComponent<engine::ui::Text>();
+    auto* fill = scene.CreateNode("fill", bar)->AddComponent<engine::ui::Image>();
+    engine::Node* broken = scene.CreateNode("brokenFX", boatObject);
+    stage.boatList[0]->BindObject(boatObject);
+    FightData& boat = *stage.boatList[0]->info;
+    EXPECT_TRUE(bar->ActiveSelf());
+    EXPECT_FALSE(broken->ActiveSelf());
+    EXPECT_EQ(text->GetText(), ToolMgr::ACNum(boat.maxHP) + "/" + ToolMgr::ACNum(boat.maxHP));
+    boat.Damage(boat.maxHP / 4);
+    EXPECT_EQ(text->GetText(), ToolMgr::ACNum(boat.curHP) + "/" + ToolMgr::ACNum(boat.maxHP));
+    EXPECT_NEAR(fill->FillAmount(), 0.75f, 1e-4f);
+    boat.Damage(boat.maxHP);
+    EXPECT_FALSE(bar->ActiveSelf());
+    EXPECT_TRUE(broken->ActiveSelf());
+
+    engine::Node* planeObject = scene.CreateNode("plane");
+    engine::Node* look = scene.CreateNode("Plane_1", scene.CreateNode("Root", planeObject));
+    engine::Node* model = scene.CreateNode("model", look);
+    engine::Node* glow = scene.CreateNode("enemyGlow", look);
+    auto* boom = scene.CreateNode("destroyFX", look)->AddComponent<engine::ParticleSystem>();
+    boom->settings.playOnEnable = false;
+    boom->Stop(true);
+    model->SetActive(false);  // as a pooled object comes back after a death
+    PlaneUnit& plane = *stage.planeList[0];
+    plane.BindObject(planeObject);
+    EXPECT_TRUE(model->ActiveSelf());
+    EXPECT_FALSE(boom->IsPlaying());
+    plane.info->Damage(plane.info->maxHP);
+    EXPECT_FALSE(model->ActiveSelf());
+    EXPECT_FALSE(glow->ActiveSelf());
+    EXPECT_TRUE(boom->IsPlaying());
+    plane.BindObject(nullptr);
+    stage.boatList[0]->BindObject(nullptr);
     LeaveBattle();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/MapMgr.h"
+#include "battle/MapViewMgr.h"
 #include "battle/SkillMgr.h"
 #include "battle/SkillPanel.h"
 #include "economy/CurrencyMgr.h"
@@ -191,27 +192,47 @@ TEST_F(ResetWorldTest, TheGuideStartsAgainAsAFreshGames) {
     EXPECT_TRUE(WindowMgr::Instance().IsOpen("GuideWindow"));
 }
 
-// The campaigns and skills start over, and the skill buttons bound before the reset let go of
-// the skills it destroys instead of keeping them.
+// The campaigns and skills start over, and the chart's markers and the skill buttons bound
+// before the reset have let go of the models it destroys by the time the lists are rebuilt.
 TEST_F(ResetWorldTest, TheCampaignAndSkillsStartOverAndTheirViewsLetGo) {
     MapMgr& maps = MapMgr::Instance();
     ASSERT_NE(maps.GetCurInfo(), nullptr);
     for (int level = 0; level < 6; ++level)
         Send::SendMsg(SendType::AddLevel);
     ASSERT_EQ(maps.GetCurLevel(), 6);
+    Send::SendMsg(SendType::SetMap);
+    LevelView& markers = MapViewMgr::Instance().levelView;
+    ASSERT_NE(markers.info, nullptr);
+    ASSERT_FALSE(markers.viewList.empty());
     SkillPanel panel;
     panel.OnPreOpen();
     ASSERT_FALSE(panel.viewList.empty());
     ASSERT_NE(panel.viewList.front()->info, nullptr);
 
+    // What the views hold while the managers rebuild their lists.
+    struct Rebuild {
+        const LevelView* markers;
+        const SkillPanel* panel;
+        bool markersBound = true, buttonsBound = true;
+        void On(const Args&) {
+            markersBound = markers->info || !markers->viewList.empty();
+            buttonsBound = false;
+            for (const auto& view : panel->viewList)
+                buttonsBound = buttonsBound || view->info;
+        }
+    } rebuild{&markers, &panel};
+    Send::RegisterMsg(SendType::ResetFinishInit, &rebuild, &Rebuild::On);
     Send::SendMsg(SendType::ResetWorld);
+    Send::UnregisterMsg(SendType::ResetFinishInit, &rebuild, &Rebuild::On);
+    EXPECT_FALSE(rebuild.markersBound);
+    EXPECT_FALSE(rebuild.buttonsBound);
     RunFrames(2);
-    for (const auto& view : panel.viewList)
-        EXPECT_EQ(view->info, nullptr);
     EXPECT_EQ(maps.infoDic.size(), 3u);
     EXPECT_EQ(maps.GetCurLevel(), 0);
     EXPECT_EQ(SkillMgr::Instance().infoDic.size(), 3u);
-    // Bound again, the buttons show the fresh skills.
+    // Bound again, the views show the fresh models.
+    Send::SendMsg(SendType::SetMap);
+    EXPECT_EQ(markers.info, &maps.GetCurInfo()->levelInfo);
     panel.OnPreOpen();
     ASSERT_FALSE(panel.viewList.empty());
     EXPECT_EQ(panel.viewList.front()->info, SkillMgr::Instance().GetCurList().front().get());

@@ -390,11 +390,12 @@ TEST_F(PrefabCheck, EveryWorldModelAndColourHasItsLook) {
     ASSERT_NE(plane, nullptr);
     for (int look = 0; look < 3; ++look) {
         Node* model = plane->Find("Root")->Child(look);
-        ASSERT_EQ(model->ChildCount(), 2);
+        ASSERT_EQ(model->ChildCount(), 3);
         auto* destroy = model->Child(0)->GetComponent<engine::ParticleSystem>();
         ASSERT_NE(destroy, nullptr) << "child 0 is the destroy effect";
         EXPECT_FALSE(destroy->settings.playOnEnable) << "it plays when the plane dies";
         EXPECT_EQ(model->Child(1)->ChildCount(), 5);
+        EXPECT_EQ(model->Child(2)->Name(), "enemyGlow") << "the mark under an enemy plane";
     }
     for (const char* path : {"Prefab/Battle/missile_player", "Prefab/Battle/missile_enemy"})
         expectCount(Spawn(path), "ModelRoot", 3);

@@ -81,6 +81,16 @@ TEST_F(ObjectPoolTest, TemplatesAreCachedByObjectNameAlone) {
     EXPECT_EQ(Pool().Get("worker")->Parent(), Pool().PoolTrans());
 }
 
+// Two literals are a folder and a name, never a name and the reset flag.
+TEST_F(ObjectPoolTest, AFolderAndANameAsLiteralsLoadFromTheFolder) {
+    engine::LogCapture log;
+    engine::Node* worker = Pool().Get("Item", "worker");
+    ASSERT_NE(worker, nullptr);
+    EXPECT_EQ(worker->Name(), "worker(Clone)");
+    EXPECT_EQ(worker->Parent(), Pool().PoolTrans());
+    EXPECT_TRUE(log.Entries().empty());
+}
+
 TEST_F(ObjectPoolTest, MissingTemplatesAreLoggedAndGiveNothing) {
     engine::LogCapture log;
     EXPECT_EQ(Pool().Get("Item", "ghost", parent), nullptr);

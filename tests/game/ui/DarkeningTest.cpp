@@ -30,7 +30,8 @@ class DarkeningTest : public HudFixture {
 };
 
 // What a darkening posts at full dark, the message that ends it (posted by the deck itself when
-// it stops or resumes, else by the test as the campaign would), and what follows.
+// it stops or resumes and by the battle scene when it is built or cleared, else by the test), and
+// what follows.
 struct DarkCase {
     DarkType type;
     std::vector<SendType> atFullDark;
@@ -62,7 +63,7 @@ const DarkCase kCases[] = {
     {DarkType::Battle,
      {SendType::EnterBattle},
      BattleState::Battle,
-     false,
+     true,
      DarkType::Battle,
      {},
      {SendType::EnemyMoveIn},
@@ -70,7 +71,7 @@ const DarkCase kCases[] = {
     {DarkType::BackToMap,
      {SendType::EnterBattle, SendType::ClearFight, SendType::EnableTopData},
      BattleState::Map,
-     false,
+     true,
      DarkType::BackToMap,
      {SendType::SetMap},
      {},
@@ -152,7 +153,8 @@ TEST_F(DarkeningTest, EachTypeRunsItsProtocol) {
     }
 }
 
-// The battle music goes quiet while the screen goes dark, then the battle's own starts.
+// The battle music goes quiet while the screen goes dark, then the battle's own starts once the
+// battle scene is built under the dark.
 TEST_F(DarkeningTest, ABattleFadesTheDeckMusicOut) {
     ASSERT_EQ(SoundMgr::Instance().CurrentMusic(), "BGM_idle");
     float volume = SoundMgr::Instance().BgSource().Volume();
@@ -160,10 +162,8 @@ TEST_F(DarkeningTest, ABattleFadesTheDeckMusicOut) {
     Dark(DarkType::Battle, true);
     Settle(0.25f);
     EXPECT_LT(SoundMgr::Instance().BgSource().Volume(), volume);
-    Settle(0.3f);
-    EXPECT_EQ(SoundMgr::Instance().BgSource().Volume(), 0.0f);
-    Dark(DarkType::Battle, false);
-    Settle(0.3f);
+    EXPECT_EQ(SoundMgr::Instance().CurrentMusic(), "BGM_idle");
+    Settle(0.9f);
     EXPECT_EQ(SoundMgr::Instance().CurrentMusic(), "BGM_battle");
     EXPECT_FLOAT_EQ(SoundMgr::Instance().BgSource().Volume(), volume);
 }

@@ -42,7 +42,7 @@ class FixedBoost : public BoostMul {
 }  // namespace
 
 // Before the world earns anything the play buttons stay away; the first income shows them. The
-// fight button stays hidden with two strips: the campaign map does not exist.
+// fight button waits for a second strip.
 TEST_F(DeckWindowTest, ThePlayButtonsShowWithTheFirstIncome) {
     for (const char* path : kBottomButtons)
         EXPECT_FALSE(Shown(path)) << path;
@@ -57,11 +57,12 @@ TEST_F(DeckWindowTest, ThePlayButtonsShowWithTheFirstIncome) {
     EXPECT_TRUE(Shown("Right/btnSpin"));
     EXPECT_TRUE(Shown("CounterPanel"));
     EXPECT_TRUE(Shown("CounterPanel/btnMap"));
+    EXPECT_FALSE(Shown("btnBattle")) << "one strip";
 
     UnlockStrip(1);
     Send::SendMsg(SendType::RefreshWorld);
     Settle();
-    EXPECT_FALSE(Shown("btnBattle"));
+    EXPECT_TRUE(Shown("btnBattle"));
 }
 
 // Every button of the deck window opens its window through the framework by name (the shop,

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIPointer.h"
 
 namespace layout_check {
 namespace {
@@ -20,11 +21,21 @@ std::string Size(engine::Vec2 size) {
     return text.str();
 }
 
-// The rectangle's size on the screen, in units of the 750-unit width, whatever scales it.
+// The rectangle's size on the screen, in units of the 750-unit width, whatever scales it; a
+// world canvas's rectangle as the camera shows it.
 engine::Vec2 ScreenUnits(const engine::ui::RectTransform& rect) {
     const engine::Mat4& matrix = rect.LastMatrix();
     engine::Vec2 size = rect.Size();
     float unitsPerPixel = 750.0f / static_cast<float>(engine::Screen::Width());
+    if (rect.LastInWorld()) {
+        engine::Vec4 local = rect.LocalRect();
+        engine::Vec2 corner(local.x, local.y), right, up, origin;
+        if (!engine::ui::UIPointer::LocalToScreen(rect, corner, origin) ||
+            !engine::ui::UIPointer::LocalToScreen(rect, corner + engine::Vec2(local.z, 0), right) ||
+            !engine::ui::UIPointer::LocalToScreen(rect, corner + engine::Vec2(0, local.w), up))
+            return engine::Vec2(0.0f);
+        return engine::Vec2(glm::length(right - origin), glm::length(up - origin)) * unitsPerPixel;
+    }
     float width = glm::length(engine::Vec2(matrix * engine::Vec4(size.x, 0, 0, 0)));
     float height = glm::length(engine::Vec2(matrix * engine::Vec4(0, size.y, 0, 0)));
     return engine::Vec2(width, height) * unitsPerPixel;

@@ -11,6 +11,9 @@
 #include "LayoutCheck.h"
 #include "PlayerFixture.h"
 #include "battle/BattleMgr.h"
+#include "battle/MapMgr.h"
+#include "battle/MapViewMgr.h"
+#include "battle/PointInfo.h"
 #include "economy/BoostMul.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/WorldMgr.h"
@@ -32,6 +35,7 @@
 #include "ui/DescMgr.h"
 #include "ui/GuideWindow.h"
 #include "ui/LanguageMgr.h"
+#include "ui/LevelInfoWindow.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/TopDataWindow.h"
 #include "ui/UIRootTwoD.h"
@@ -288,6 +292,43 @@ TEST_F(LayoutCheckTest, TheCampaignWindowsFitWithEverythingShown) {
         for (const auto& fault : FaultsIn(*window))
             faults.push_back(std::string(name) + " " + fault);
         WindowMgr::Instance().CloseWindow(name);
+    }
+    EXPECT_TRUE(faults.empty()) << Report(faults);
+}
+
+// The campaign filled: the map window's pots at their widest, the chart's markers with their
+// numbers, incomes and attack button, and the level window of a boss level with its three enemy
+// rows, before the battle and with either result.
+TEST_F(LayoutCheckTest, TheCampaignFitsWhenFilled) {
+    MapInfo* map = MapMgr::Instance().GetCurInfo();
+    ASSERT_NE(map, nullptr);
+    for (int i = 0; i < 4; ++i)
+        MapMgr::Instance().GetNextBattleInfo()->ClearLevel();
+    PointInfo* boss = MapMgr::Instance().GetNextBattleInfo();
+    ASSERT_TRUE(boss->HasBoss());
+    map->AddTotalGain(888.88e36);
+    map->levelInfo.SetTotalDiamond(888888);
+    CurrencyMgr::Instance().SetDiamond(888.88e9);
+    Send::SendMsg(SendType::EnableDark, Args::Of(DarkType::Map, true));
+    Settle(3.0f);
+    ASSERT_EQ(BattleMgr::Instance().state, BattleState::Map);
+    ASSERT_NE(MapViewMgr::Instance().view, nullptr);
+    std::vector<std::string> faults;
+    auto check = [&](const std::string& name, engine::Node& node) {
+        for (const auto& fault : FaultsIn(node))
+            faults.push_back(name + " " + fault);
+    };
+    check("MapWindow", WindowMgr::Instance().GetWindow("MapWindow")->GetNode());
+    check("the chart", *MapViewMgr::Instance().view->itemGO);
+    LevelInfoWindow& level = LevelInfoWindow::Instance();
+    level.SetLevelInfoWindow(true, false, boss);
+    Settle();
+    EXPECT_EQ(level.viewList.size(), 3u) << "planes, boats and the boss";
+    check("LevelInfoWindow before the battle", level.GetNode());
+    for (bool win : {true, false}) {
+        level.SetLevelInfoWindow(false, win, boss);
+        Settle();
+        check(std::string("LevelInfoWindow after ") + (win ? "a win" : "a loss"), level.GetNode());
     }
     EXPECT_TRUE(faults.empty()) << Report(faults);
 }

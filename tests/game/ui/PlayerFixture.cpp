@@ -6,9 +6,11 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "ui/BaseWindow.h"
 
 PlayerFixture::PlayerFixture(bool guideDone) : GameFixture(guideDone) {
@@ -24,10 +26,22 @@ void PlayerFixture::TapOn(engine::Node* node) {
     ASSERT_NE(node, nullptr);
     auto* rect = node->GetComponent<engine::ui::RectTransform>();
     ASSERT_NE(rect, nullptr) << node->Path();
-    engine::Vec4 local = rect->LocalRect();
-    engine::Vec4 centre(local.x + local.z / 2, local.y + local.w / 2, 0.0f, 1.0f);
-    engine::Vec4 screen = rect->LastMatrix() * centre;
-    engine::Vec2 pixel(screen.x, screen.y);
+    // A world canvas's rectangle lies in the scene: its centre is seen through the camera.
+    engine::Vec2 pixel;
+    ASSERT_TRUE(engine::ui::UISystem::Instance().CenterOnScreen(*rect, pixel))
+        << node->Path() << " is not in front of the camera";
+    TapPixel(pixel);
+}
+
+void PlayerFixture::TapWorld(const engine::Vec3& point) {
+    const engine::Camera* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    engine::Vec3 pixel = camera->WorldToScreenPoint(point);
+    ASSERT_GT(pixel.z, 0) << "the point is behind the camera";
+    TapPixel(engine::Vec2(pixel));
+}
+
+void PlayerFixture::TapPixel(engine::Vec2 pixel) {
     engine::Input::FeedMouseDown(pixel);
     RunFrames(1);
     engine::Input::FeedMouseUp(pixel);

@@ -5,6 +5,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Math.h"
 #include "support/GameFixture.h"
 
 namespace engine {
@@ -25,6 +26,8 @@ class PlayerFixture : public GameFixture {
     void Settle(float seconds = 0.4f);
     // A press and release in the middle of the node's rectangle on the screen; then Settle.
     void TapOn(engine::Node* node);
+    // A press and release where the main camera shows the scene point; then Settle.
+    void TapWorld(const engine::Vec3& point);
     // The node at `path` below the window, with a test failure when there is none.
     engine::Node* NodeOf(const BaseWindow& window, std::string_view path);
     void Tap(const BaseWindow& window, std::string_view path) { TapOn(NodeOf(window, path)); }
@@ -36,4 +39,7 @@ class PlayerFixture : public GameFixture {
     int Plays(const std::string& name) const;
     int Haptics() const;
     void ClearSounds() { engine::Audio::Recorder()->ClearCalls(); }
+
+  private:
+    void TapPixel(engine::Vec2 pixel);
 };
