@@ -3,13 +3,14 @@
 
 #include "engine/core/EnumNames.h"
 
-// Where diamonds change hands.
-enum class DiamondSource { Mission, Spin, Campaign, Shop, CEO, Research, Offline };
+// Where diamonds change hands. Campaign: the chart's pots and the battles' price; MapPickup: the
+// diamond that floats ahead of the carrier on the chart.
+enum class DiamondSource { Mission, Spin, Campaign, MapPickup, Shop, CEO, Research, Offline };
 
 ENUM_NAMES(DiamondSource, {DiamondSource::Mission, "Mission"}, {DiamondSource::Spin, "Spin"},
-           {DiamondSource::Campaign, "Campaign"}, {DiamondSource::Shop, "Shop"},
-           {DiamondSource::CEO, "CEO"}, {DiamondSource::Research, "Research"},
-           {DiamondSource::Offline, "Offline"});
+           {DiamondSource::Campaign, "Campaign"}, {DiamondSource::MapPickup, "MapPickup"},
+           {DiamondSource::Shop, "Shop"}, {DiamondSource::CEO, "CEO"},
+           {DiamondSource::Research, "Research"}, {DiamondSource::Offline, "Offline"});
 
 // The diamonds earned and spent since the start of the run, by source. Kept in memory only: it
 // describes a run, for its report and the balance runs.
