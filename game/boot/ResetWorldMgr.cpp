@@ -18,7 +18,6 @@
 #include "shell/LocalSave.h"
 #include "shell/Send.h"
 #include "shell/SendEnums.h"
-#include "ui/WindowMgr.h"
 
 void ResetWorldMgr::Init() {
     Send::RegisterMsg(SendType::ResetWorld, this, &ResetWorldMgr::ResetWorld);
@@ -50,12 +49,6 @@ void ResetWorldMgr::ResetWorld(const Args&) {
     Send::SendMsg(SendType::MissionValueAdd, Args::Of(MissionType::UnlockFactory, 1.0, 1));
     Send::SendMsg(SendType::ResetFinishInit);
     Send::SendMsg(SendType::RefreshWorld);
-    // The guide walks the fresh deck through again, as at the start of a fresh game's play.
-    GuideMgr& guide = GuideMgr::Instance();
-    if (guide.IsGuide()) {
-        WindowMgr::Instance().OpenWindow("GuideWindow");
-        guide.CheckGuide();
-    }
     // The one flush of the reset.
     LocalSave::SaveData();
 }

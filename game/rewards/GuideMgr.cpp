@@ -82,10 +82,7 @@ void GuideMgr::Finish() {
 }
 
 void GuideMgr::ResetAll() {
-    SetIsGuide(true);
-    SetGuideNum(GuideStep::BuyStrip);
-    SetIsBattleGuide(true);
-    SetBattleGuideNum(0);
+    SetIsGuide(false);
 }
 
 bool GuideMgr::IsGuide() const {

@@ -18,8 +18,7 @@ class GuideMgr : public Singleton<GuideMgr>, public GuideState {
     // RefreshGuide.
     void Init();
     void Clear();
-    // The world reset: both guides from their first step, as a fresh game has them. The game
-    // that starts over is a fresh game's deck, which the guide walks through again.
+    // The world reset ends a running normal guide; the step numbers stay.
     void ResetAll();
     // Ends a running normal guide as its last step does (the camera zooms back, the deck's
     // buttons show): for the scripted player and the window screenshots, which play on their own.

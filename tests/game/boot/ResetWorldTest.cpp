@@ -10,16 +10,13 @@
 #include "battle/SkillPanel.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/EconomyRandom.h"
-#include "economy/GuideSteps.h"
 #include "economy/UpgradeLineMgr.h"
 #include "economy/WorldMgr.h"
 #include "engine/storage/PrefStore.h"
-#include "rewards/GuideMgr.h"
 #include "rewards/MissionMgr.h"
 #include "rewards/MissionProgress.h"
 #include "shell/Send.h"
 #include "support/GameFixture.h"
-#include "ui/WindowMgr.h"
 
 namespace {
 
@@ -50,8 +47,6 @@ const Kept kKept[] = {
     {".*Setting.*|.*Language.*|.*LANGUAGE.*|.*Sound.*|.*Music.*|.*Vibrat.*",
      "settings and language are kept"},
     {"Mission(Reward|Target|Type|Id)_[0-9]+", "the current missions are drawn anew"},
-    {"IS_GUIDE|GUIDE_NUM",
-     "this fresh save has the guide finished; the reset starts it again as a first game has it"},
 };
 // Keys a fresh save has not written yet: the reset writes them back with a fresh game's values.
 struct WrittenBack {
@@ -74,7 +69,6 @@ const WrittenBack kWrittenBack[] = {
     {"Mission(Cur|Reward|State|Target|Type)_[0-9]+|ReachFloor_[0-9]+", "0"},
     {"USE_NUM_DATA", "([0-9]+_False/?)+"},
     {"ReachFloorAny_[0-9]+", "0"},
-    {"IS_BATTLE_GUIDE", "1"},
     // The campaigns and the skills write their start back as the reset empties them.
     {"LevelPoint_[0-9]+_[0-9]+_(COLLECT_GAIN|GAIN_TIMER|IS_CLEAR)", "0|0\\.0+"},
     {"LevelPoint_[0-9]+_[0-9]+_IS_FIRST_PLAY", "1"},
@@ -170,26 +164,6 @@ TEST_F(ResetWorldTest, TheMissionsStartOverFromTheFreshWorlds) {
         EXPECT_EQ(slots[2]->m_type, MissionType::PlayTime) << "seed " << seed;
         EXPECT_LE(slots[2]->m_targetValue, 8);
     }
-}
-
-// The guide starts again as a fresh game's, its window open at once and again after a restart;
-// the battle guide waits for the campaign from its first step.
-TEST_F(ResetWorldTest, TheGuideStartsAgainAsAFreshGames) {
-    GuideMgr& guide = GuideMgr::Instance();
-    ASSERT_FALSE(guide.IsGuide());
-    guide.SetIsBattleGuide(false);
-    guide.SetBattleGuideNum(3);
-    Send::SendMsg(SendType::ResetWorld);
-    RunFrames(2);
-    EXPECT_TRUE(guide.IsGuide());
-    EXPECT_EQ(guide.GuideNum(), GuideStep::BuyStrip);
-    EXPECT_TRUE(guide.IsBattleGuide());
-    EXPECT_EQ(guide.BattleGuideNum(), 0);
-    EXPECT_TRUE(WindowMgr::Instance().IsOpen("GuideWindow"));
-    RestartGame();
-    EXPECT_TRUE(GuideMgr::Instance().IsGuide());
-    EXPECT_EQ(GuideMgr::Instance().GuideNum(), GuideStep::BuyStrip);
-    EXPECT_TRUE(WindowMgr::Instance().IsOpen("GuideWindow"));
 }
 
 // The campaigns and skills start over, and the chart's markers and the skill buttons bound

@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "rewards/GuideMgr.h"
-#include "shell/Send.h"
 #include "support/TapHelper.h"
 #include "ui/GuideWindow.h"
 #include "ui/NewPlaneWindow.h"
@@ -136,23 +135,14 @@ TEST_F(GuideTest, ATapDuringTheNewPlanePopUpLeavesNothingDead) {
     EXPECT_GT(Step(), GuideStep::BuyFlyway);
 }
 
-// A world reset in the middle of the guide starts it again from its first step, and the hand
-// takes the fresh deck's first strip.
-TEST_F(GuideTest, AWorldResetStartsTheGuideAgainFromItsFirstStep) {
-    GuideWindow& window = GuideWindow::Instance();
-    Settle(1.0f);
-    ASSERT_NE(window.Target(), nullptr);
-    ASSERT_TRUE(TapNode(GetEngine(), *window.Target()));
-    ASSERT_EQ(Step(), GuideStep::NewPlaneOK);
+// A world reset ends a running guide at once, its window with it, and keeps the step.
+TEST_F(GuideTest, AWorldResetEndsTheGuideAndKeepsItsStep) {
+    GuideMgr::Instance().SetGuideNum(GuideStep::BuyFlyway);
+    GuideMgr::Instance().ResetAll();
     Settle(0.5f);
-    TapOn(window.Target());
-    ASSERT_GE(Step(), GuideStep::LookAtFlyway);
-    Send::SendMsg(SendType::ResetWorld);
-    Settle(1.0f);
-    EXPECT_TRUE(GuideMgr::Instance().IsGuide());
-    EXPECT_EQ(Step(), GuideStep::BuyStrip);
-    ASSERT_TRUE(GuideOpen());
-    ASSERT_NE(window.Target(), nullptr);
-    ASSERT_TRUE(TapNode(GetEngine(), *window.Target()));
-    EXPECT_EQ(Step(), GuideStep::NewPlaneOK);
+    EXPECT_FALSE(GuideMgr::Instance().IsGuide());
+    EXPECT_EQ(Step(), GuideStep::BuyFlyway);
+    EXPECT_FALSE(GuideOpen());
+    RestartGame();
+    EXPECT_FALSE(GuideOpen());
 }
