@@ -184,8 +184,9 @@ struct StartedGame {
         Singletons::Reset();
         std::filesystem::remove_all(saveDir);
     }
-    // The window opened and one frame run.
-    void Open(const std::string& window) {
+    // The window opened and one frame run; apart so that `valgrind --tool=callgrind
+    // --toggle-collect=*StartedGame::Open*` counts the opening alone.
+    [[gnu::noinline]] void Open(const std::string& window) {
         WindowMgr::Instance().OpenWindow(window);
         engine->Frame(1.0f / 60.0f);
     }

@@ -12,7 +12,10 @@ const { kPhone, openPage, waitFirstFrame, prober } = require('./browser-kit');
 // The windows of play, each as the desktop window shots show it (game/ui/Showcase.cpp).
 const kWindows = ['UpgradeLineWindow', 'UpgradeWindow', 'WorldWindow', 'SpinWindow',
   'AchievementWindow', 'TipGiftWindow', 'TipGuideWindow', 'GoldItemWindow', 'CEOWindow',
-  'MissionWindow', 'ShopWindow', 'SettingWindow'];
+  'MissionWindow', 'ShopWindow', 'SettingWindow',
+  // The sea chart and a battle come through the darkening of a scene change: longer waits, and
+  // in battle the level window is the one open.
+  { show: 'MapWindow', frames: 120 }, { show: 'Battle', window: 'LevelInfoWindow', frames: 180, varied: 0.05 }];
 // Frames for the opening animation (0.2 s or 0.3 s; a slow frame counts as 0.1 s at most) to
 // end and the lists to fill.
 const kOpenFrames = 10;
@@ -38,8 +41,9 @@ function variety(image, rect, scale, step = 4) {
 }
 
 // The window `name` is open with its panel on the screen, and the panel and the whole frame are
-// drawn: some light (not a black frame) and more than one flat colour.
-function checkWindow({ image, probes, name, scale = 1 }) {
+// drawn: some light (not a black frame) and more than one flat colour (a battle's frame is mostly
+// open sea, so it asks for less variety).
+function checkWindow({ image, probes, name, scale = 1, minVaried = 0.1 }) {
   const results = [];
   const check = (what, ok, detail) => results.push({ name: name + ': ' + what, ok: Boolean(ok), detail });
   const open = (probes.windows || []).map((w) => w.name);
@@ -47,7 +51,7 @@ function checkWindow({ image, probes, name, scale = 1 }) {
   check('is open', window, open.join(', ') || 'no window');
   const screen = [0, 0, probes.screen[0], probes.screen[1]];
   const frame = variety(image, screen, scale, 8);
-  check('the frame is drawn', frame.light >= 30 && frame.varied >= 0.1,
+  check('the frame is drawn', frame.light >= 30 && frame.varied >= minVaried,
     'light ' + Math.round(frame.light) + ', ' + Math.round(frame.varied * 100) + '% varied');
   if (!window || !window.panel) return results;
   // A sheet may run on a little below the screen's edge.
@@ -69,20 +73,21 @@ async function windowShotsTest(browser, url, out) {
   fs.rmSync(folder, { recursive: true, force: true });
   fs.mkdirSync(folder, { recursive: true });
   const results = [];
-  for (const name of kWindows) {
+  for (const entry of kWindows) {
+    const { show, window = show, frames: wait = kOpenFrames, varied = 0.1 } = typeof entry === 'string' ? { show: entry } : entry;
     const context = await browser.newContext(kPhone);
     try {
       const page = await openPage(context);
       const { probes, frames } = prober(page);
-      await page.goto(url + '?show=' + name);
+      await page.goto(url + '?show=' + show);
       await waitFirstFrame(page);
-      await frames(kOpenFrames);
+      await frames(wait);
       const seen = await probes();
-      const shot = path.join(folder, name + '.png');
+      const shot = path.join(folder, show + '.png');
       await page.screenshot({ path: shot });
-      results.push(...checkWindow({ image: readPng(shot), probes: seen, name }));
+      results.push(...checkWindow({ image: readPng(shot), probes: seen, name: window, minVaried: varied }));
       if (page.errors.length)
-        results.push({ name: name + ': no errors on the page', ok: false, detail: page.errors.join(' | ') });
+        results.push({ name: show + ': no errors on the page', ok: false, detail: page.errors.join(' | ') });
     } finally {
       await context.close();
     }

@@ -1,6 +1,7 @@
 #include "engine/core/Files.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,6 +24,33 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
     }
     ::close(fd);
     return true;
+}
+
+std::shared_ptr<const FileBytes> FileBytes::Open(const std::string& path) {
+    std::shared_ptr<FileBytes> bytes(new FileBytes());
+#ifndef __EMSCRIPTEN__
+    // The browser's file system would copy the file anyway: it is read there.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_size > 0) {
+        auto size = static_cast<std::size_t>(info.st_size);
+        void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+        if (mapped != MAP_FAILED) {
+            bytes->mapped_ = mapped;
+            bytes->view_ = std::string_view(static_cast<const char*>(mapped), size);
+        }
+    }
+    ::close(fd);
+    if (bytes->mapped_) return bytes;
+#endif
+    if (!ReadWholeFile(path, bytes->read_)) return nullptr;
+    bytes->view_ = bytes->read_;
+    return bytes;
+}
+
+FileBytes::~FileBytes() {
+    if (mapped_) ::munmap(mapped_, view_.size());
 }
 
 }  // namespace engine

@@ -17,12 +17,12 @@ MeshRenderer::MeshRenderer(const MeshShape& shape, const Material& look) : mater
 void MeshRenderer::SetShape(const MeshShape& shape) {
     shape_ = shape;
     mesh_ = MeshLibrary::ForShape(shape_, meshScale_);
-    RefreshLocal();
+    MarkChanged();
 }
 
 void MeshRenderer::SetOffset(const Vec3& offset) {
     offset_ = offset;
-    RefreshLocal();
+    MarkChanged();
 }
 
 void MeshRenderer::SetMaterial(const Material& material) {
@@ -32,11 +32,6 @@ void MeshRenderer::SetMaterial(const Material& material) {
 
 void MeshRenderer::SetColor(const Vec4& color) {
     material_.color = color;
-    MarkChanged();
-}
-
-void MeshRenderer::RefreshLocal() {
-    local_ = glm::scale(glm::translate(Mat4(1.0f), offset_), meshScale_);
     MarkChanged();
 }
 
@@ -63,8 +58,12 @@ void MeshRenderer::MarkChanged() {
 
 void MeshRenderer::WriteSlot() {
     const Node& node = GetNode();
-    KeptMeshes::Write(slot_, MakeRenderItem(mesh_, material_, node.LocalToWorld() * local_,
-                                            node.Layer(), Vec4(0.0f), sequence_));
+    // The node's matrix times the offset and scale of the mesh, written out.
+    const Mat4& world = node.LocalToWorld();
+    Mat4 model(world[0] * meshScale_.x, world[1] * meshScale_.y, world[2] * meshScale_.z,
+               world * Vec4(offset_, 1.0f));
+    KeptMeshes::Write(slot_,
+                      MakeRenderItem(mesh_, material_, model, node.Layer(), Vec4(0.0f), sequence_));
 }
 
 void MeshRenderer::WriteChanged() {

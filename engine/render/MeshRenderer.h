@@ -44,7 +44,6 @@ class MeshRenderer : public Component {
     void OnNodeChanged() override { MarkChanged(); }
 
   private:
-    void RefreshLocal();
     void MarkChanged();
     void WriteSlot();
 
@@ -56,7 +55,6 @@ class MeshRenderer : public Component {
     MeshShape shape_;
     Vec3 offset_{0.0f};
     Vec3 meshScale_{1.0f};
-    Mat4 local_{1.0f};
     int mesh_ = 0;
 };
 

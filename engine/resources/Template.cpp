@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/resources/JsonParams.h"
+#include "engine/resources/JsonParse.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 
@@ -30,7 +31,8 @@ bool IsMerge(const nlohmann::json& child) {
 // Reads one node; a child that names another template is expanded where it stands. Over an
 // expanded template (or a child merged into), a component of a type the node already has sets
 // that component's parameters, and a child marked "merge" changes the child of its name.
-bool ReadNode(const nlohmann::json& json, TemplateNode& node, std::string& error, int depth,
+// The document is taken apart: its components' parameters are moved into the node.
+bool ReadNode(nlohmann::json& json, TemplateNode& node, std::string& error, int depth,
               bool over = false) {
     if (!json.is_object()) {
         error = "a node is not an object";
@@ -61,7 +63,7 @@ bool ReadNode(const nlohmann::json& json, TemplateNode& node, std::string& error
             error = "\"components\" of " + node.name + " is not a list";
             return false;
         }
-        for (const auto& desc : *it) {
+        for (auto& desc : *it) {
             if (!desc.is_object() || !desc.contains("type") || !desc["type"].is_string()) {
                 error = "a component of " + node.name + " has no type";
                 return false;
@@ -71,7 +73,7 @@ bool ReadNode(const nlohmann::json& json, TemplateNode& node, std::string& error
                 existing->params.update(desc);
                 continue;
             }
-            node.components.push_back({type, desc});
+            node.components.push_back({std::move(type), std::move(desc)});
         }
     }
     if (auto it = json.find("children"); it != json.end()) {
@@ -79,7 +81,7 @@ bool ReadNode(const nlohmann::json& json, TemplateNode& node, std::string& error
             error = "\"children\" of " + node.name + " is not a list";
             return false;
         }
-        for (const auto& childJson : *it) {
+        for (auto& childJson : *it) {
             if (over && IsMerge(childJson)) {
                 std::string name;
                 params::Read(childJson, "name", name);
@@ -128,8 +130,8 @@ Node* BuildBatch(const TemplateNode& desc, Node* parent) {
 
 std::shared_ptr<Template> Template::Parse(const std::string& path, std::string_view json,
                                           std::string& error) {
-    nlohmann::json document = nlohmann::json::parse(json, nullptr, false);
-    if (document.is_discarded()) {
+    nlohmann::json document;
+    if (!ParseJson(json, document)) {
         error = "not valid JSON";
         return nullptr;
     }

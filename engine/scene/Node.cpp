@@ -203,8 +203,13 @@ void Node::SetLocalScale(const Vec3& scale) {
 
 const Mat4& Node::LocalToWorld() const {
     if (worldDirty_) {
-        Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                     glm::scale(Mat4(1.0f), localScale_);
+        // Translation times rotation times scale, written out: the rotation's columns scaled,
+        // the position in the last column.
+        Mat4 local = glm::mat4_cast(localRotation_);
+        local[0] *= localScale_.x;
+        local[1] *= localScale_.y;
+        local[2] *= localScale_.z;
+        local[3] = Vec4(localPosition_, 1.0f);
         bool hasParent = parent_ && parent_ != &scene_->Root();
         localToWorld_ = hasParent ? parent_->LocalToWorld() * local : local;
         worldDirty_ = false;

@@ -2,20 +2,21 @@
 
 #include <stb_truetype.h>
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
 struct FontFace::Impl {
-    std::shared_ptr<const std::string> data;
+    std::shared_ptr<const FileBytes> data;
     stbtt_fontinfo info{};
     float emScale = 1.0f;  // ems per font unit
 };
 
-std::unique_ptr<FontFace> FontFace::FromData(std::shared_ptr<const std::string> data, int faceIndex,
+std::unique_ptr<FontFace> FontFace::FromData(std::shared_ptr<const FileBytes> data, int faceIndex,
                                              std::string name) {
-    if (!data || data->empty()) return nullptr;
-    auto bytes = reinterpret_cast<const unsigned char*>(data->data());
+    if (!data || data->View().empty()) return nullptr;
+    auto bytes = reinterpret_cast<const unsigned char*>(data->View().data());
     int offset = stbtt_GetFontOffsetForIndex(bytes, faceIndex);
     auto impl = std::make_unique<Impl>();
     if (offset < 0 || !stbtt_InitFont(&impl->info, bytes, offset)) {

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class FileBytes;
+
 // Vertical metrics in ems (1 = the em square); descent is negative.
 struct LineMetrics {
     float ascent = 0.8f;
@@ -28,8 +30,8 @@ struct GlyphBitmap {
 class FontFace {
   public:
     // nullptr (and a log line) when the data holds no usable face at that index.
-    static std::unique_ptr<FontFace> FromData(std::shared_ptr<const std::string> data,
-                                              int faceIndex, std::string name);
+    static std::unique_ptr<FontFace> FromData(std::shared_ptr<const FileBytes> data, int faceIndex,
+                                              std::string name);
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;

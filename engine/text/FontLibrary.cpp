@@ -78,13 +78,13 @@ void FontLibrary::Reset() {
     missing_.clear();
 }
 
-std::shared_ptr<const std::string> FontLibrary::ReadFontFile(const std::string& fileName) {
+std::shared_ptr<const FileBytes> FontLibrary::ReadFontFile(const std::string& fileName) {
     if (auto it = files_.find(fileName); it != files_.end()) return it->second;
     for (const auto& directory : directories_) {
         std::string path = directory + "/" + fileName;
         if (!IsFile(path)) continue;
-        auto bytes = std::make_shared<std::string>();
-        if (!ReadWholeFile(path, *bytes)) continue;
+        auto bytes = FileBytes::Open(path);
+        if (!bytes) continue;
         files_[fileName] = bytes;
         return bytes;
     }

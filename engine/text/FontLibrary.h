@@ -70,14 +70,14 @@ class FontLibrary final : public GlyphSource {
   private:
     FontLibrary();
     const FontFace* Load(int face);
-    std::shared_ptr<const std::string> ReadFontFile(const std::string& fileName);
+    std::shared_ptr<const FileBytes> ReadFontFile(const std::string& fileName);
 
     std::vector<std::string> directories_;
     CjkRegion defaultRegion_ = CjkRegion::SimplifiedChinese;
     enum class SlotState : std::uint8_t { NotTried, Loaded, Unavailable };
     std::array<SlotState, kFaceCount> state_{};
     std::array<std::unique_ptr<FontFace>, kFaceCount> faces_{};
-    std::unordered_map<std::string, std::shared_ptr<const std::string>> files_;
+    std::unordered_map<std::string, std::shared_ptr<const FileBytes>> files_;
     std::unordered_map<std::uint64_t, GlyphRef> found_;
     std::set<char32_t> missing_;
 };

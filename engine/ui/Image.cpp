@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
@@ -30,7 +31,16 @@ void Image::SetNativeSize() {
     }
 }
 
+float Image::ShownFill() const {
+    return fillPixels_ > 0 ? std::floor(fillAmount_ * fillPixels_) / fillPixels_ : fillAmount_;
+}
+
 void Image::AddQuads(const GraphicContext& context, std::vector<UIQuad>& out) {
+    const Vec4& area = context.rect;
+    float length = fillMethod == FillMethod::Horizontal ? area.z
+                   : fillMethod == FillMethod::Vertical ? area.w
+                                                        : 2.0f * (area.z + area.w);
+    fillPixels_ = std::abs(length) * context.pixelsPerUnit;
     Vec4 uv = sprite_ ? sprite_->uv : Vec4(0, 0, 1, 1);
     int texture = sprite_ ? sprite_->texture : 0;
     Vec4 rect = context.rect;

@@ -39,17 +39,24 @@ class Image : public Graphic {
 
     void AddQuads(const GraphicContext& context, std::vector<UIQuad>& out) override;
 
+    // A fill that moved by less than a screen pixel along the length it was last drawn at is no
+    // change: a slowly filling bar is drawn again only when it shows one pixel more or less.
     bool Look() override {
         bool graphic = Graphic::Look();
         bool image = Changed(
             seen_, std::make_tuple(sprite_.get(), type, fillMethod, fillOrigin, fillClockwise,
-                                   preserveAspect, borderScale, fillAmount_));
+                                   preserveAspect, borderScale, ShownFill()));
         return graphic || image;
     }
 
   private:
+    // The fill cut down to whole pixels of its drawn length; the amount itself before the first
+    // drawing.
+    float ShownFill() const;
+
     std::shared_ptr<const Sprite> sprite_;
     float fillAmount_ = 1.0f;
+    float fillPixels_ = 0;  // screen pixels along the fill, as last drawn
     std::tuple<const Sprite*, Type, FillMethod, FillOrigin, bool, bool, float, float> seen_;
 };
 

@@ -99,11 +99,13 @@ void UIBatcher::Flush(DrawList2D& list, bool reorder) {
         order_[i] = static_cast<int>(i);
     if (reorder && runs_.size() > 1) {
         AssignDepths();
-        std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
+        // Stable by the index as the last key, without the buffer a stable sort allocates.
+        std::sort(order_.begin(), order_.end(), [&](int a, int b) {
             const Run& x = runs_[static_cast<std::size_t>(a)];
             const Run& y = runs_[static_cast<std::size_t>(b)];
-            return std::tie(x.depth, x.texture, x.clipped, x.clip.x, x.clip.y, x.clip.z, x.clip.w) <
-                   std::tie(y.depth, y.texture, y.clipped, y.clip.x, y.clip.y, y.clip.z, y.clip.w);
+            return std::tie(x.depth, x.texture, x.clipped, x.clip.x, x.clip.y, x.clip.z, x.clip.w,
+                            a) < std::tie(y.depth, y.texture, y.clipped, y.clip.x, y.clip.y,
+                                          y.clip.z, y.clip.w, b);
         });
     }
     for (int index : order_) {

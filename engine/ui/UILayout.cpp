@@ -22,8 +22,11 @@
 namespace engine::ui {
 namespace {
 
-Mat4 LocalMatrix(const Node& node) {
-    Mat4 matrix = glm::translate(Mat4(1.0f), node.LocalPosition());
+// The parent's matrix times the node's own: most interface nodes only move, and a move alone
+// changes the last column.
+Mat4 ChildMatrix(const Mat4& parent, const Node& node) {
+    Mat4 matrix = parent;
+    matrix[3] = parent * Vec4(node.LocalPosition(), 1.0f);
     const Quat& rotation = node.LocalRotation();
     if (rotation.w != 1.0f || rotation.x != 0.0f || rotation.y != 0.0f || rotation.z != 0.0f)
         matrix *= glm::mat4_cast(rotation);
@@ -207,16 +210,16 @@ void UILayout::Visit(Node& node, bool isRoot, Vec2 parentSize, Vec2 parentPivot,
 
     // A node without a RectTransform is a point: no size, children anchored to it.
     Vec2 size(0.0f), pivot(0.5f);
-    Mat4 matrix = isRoot ? parentMatrix : parentMatrix * LocalMatrix(node);
     if (isRoot) {
         size = parentSize;
         pivot = parentPivot;
     } else if (rect) {
+        // Before the matrix: it places the node.
         rect->SyncWithParent(parentSize, parentPivot);
-        matrix = parentMatrix * LocalMatrix(node);
         size = rect->SizeIn(parentSize);
         pivot = rect->pivot;
     }
+    const Mat4 matrix = isRoot ? parentMatrix : ChildMatrix(parentMatrix, node);
     if (parts.group) {
         inherited.alpha *= std::clamp(parts.group->alpha, 0.0f, 1.0f);
         inherited.interactable = inherited.interactable && parts.group->interactable;

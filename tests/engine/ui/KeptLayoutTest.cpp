@@ -227,3 +227,40 @@ TEST(KeptLayoutTest, KeptCanvasesDrawAndHitWhatFreshOnesDo) {
     EXPECT_LT(laidOut, placed / 2) << "most canvases keep their layout";
     EXPECT_GT(laidOut, 20) << "and changes lay them out afresh";
 }
+
+// A bar that fills slowly is drawn again when it shows a pixel more, not at every step in
+// between; what it shows is never a pixel off the amount.
+TEST(KeptLayoutTest, AFillIsDrawnAgainAtEachPixel) {
+    Screen::Set(750, 1500);  // a unit is a pixel
+    UISystem::Instance().Reset();
+    Scene scene;
+    Node* canvas = MakeCanvas(scene, "canvas");
+    Node* bar = MakeRect(scene, "bar", canvas,
+                         {Vec2(0.5f), Vec2(0.5f), Vec2(0.0f, 0.5f), Vec2(0.0f), Vec2(200, 20)});
+    auto* fill = bar->AddComponent<ui::Image>();
+    UISystem& system = UISystem::Instance();
+    auto rightEdge = [&] {
+        float right = -1e9f;
+        for (const Vertex2D& vertex : canvas->GetComponent<Canvas>()->List().vertices)
+            right = std::max(right, vertex.position.x);
+        return right - 375.0f;
+    };
+    fill->SetFillAmount(0.5f);
+    Time::Advance(1.0f / 60.0f);
+    system.Update(true);
+    ASSERT_NEAR(rightEdge(), 100.0f, 1e-3f);
+
+    struct Step {
+        float amount;
+        bool drawn;
+    };
+    const Step steps[] = {{0.501f, false}, {0.504f, false}, {0.5055f, true}, {0.508f, false},
+                          {0.52f, true},   {0.1f, true},    {0.1f, false}};
+    for (const Step& step : steps) {
+        fill->SetFillAmount(step.amount);
+        Time::Advance(1.0f / 60.0f);
+        system.Update(true);
+        EXPECT_EQ(system.LastStats().canvasesDrawn, step.drawn ? 1 : 0) << step.amount;
+        EXPECT_LT(std::abs(rightEdge() - 200.0f * step.amount), 1.0f) << step.amount;
+    }
+}
