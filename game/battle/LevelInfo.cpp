@@ -52,7 +52,7 @@ void LevelInfo::AddTotalGain(double amount) {
 void LevelInfo::CollectTotalGain() {
     if (totalMoney_ > 0) CurrencyMgr::Instance().AddCoin(totalMoney_);
     CurrencyMgr& currency = CurrencyMgr::Instance();
-    if (totalDiamond_ > 0) currency.SetDiamond(currency.Diamond() + totalDiamond_);
+    if (totalDiamond_ > 0) currency.AddDiamond(totalDiamond_, DiamondSource::Campaign);
     SetTotalMoney(0);
     SetTotalDiamond(0);
     Send::SendMsg(SendType::RefreshTotalGain, Args::Of(0.0));

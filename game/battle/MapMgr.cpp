@@ -65,6 +65,7 @@ PointInfo* MapMgr::GetNextBattleInfo() const {
 }
 
 void MapMgr::ResetAll() {
+    resetAction.Raise();
     for (auto& [worldIndex, info] : infoDic)
         info->Reset();
     infoDic.clear();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "battle/MapInfo.h"
+#include "battle/ModelEvent.h"
 #include "shell/Args.h"
 #include "shell/Singleton.h"
 
@@ -10,6 +11,8 @@
 class MapMgr : public Singleton<MapMgr> {
   public:
     std::map<int, std::unique_ptr<MapInfo>> infoDic;
+    // Raised by ResetAll before the maps are destroyed: the views bound to them let go.
+    ModelEvent<> resetAction;
 
     void Init();
     void Clear();

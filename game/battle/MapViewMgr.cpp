@@ -20,6 +20,8 @@ void MapViewMgr::Init() {
     if (registered_) return;
     registered_ = true;
     Listen(true);
+    // The world reset destroys the campaigns the markers are bound to.
+    MapMgr::Instance().resetAction.Add(this, [this] { RefreshWorld(Args()); });
     CameraPlaces& places = CameraMgr::Instance().places;
     if (!places.mapPlayer) places.mapPlayer = [] { return MapViewMgr::Instance().GetPlayerRoot(); };
     if (!places.mapCameraPoint)
@@ -36,6 +38,7 @@ void MapViewMgr::Init() {
 
 void MapViewMgr::Clear() {
     Listen(false);
+    if (MapMgr::Exists()) MapMgr::Instance().resetAction.Remove(this);
     registered_ = false;
     RefreshWorld(Args());
 }

@@ -51,6 +51,7 @@ const SkillMgr::SkillList& SkillMgr::GetCurList() const {
 }
 
 void SkillMgr::ResetAll() {
+    resetAction.Raise();
     for (auto& [worldIndex, list] : infoDic)
         for (auto& skill : list)
             skill->Reset();

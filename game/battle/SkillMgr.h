@@ -12,6 +12,8 @@ class SkillMgr : public Singleton<SkillMgr> {
   public:
     using SkillList = std::vector<std::unique_ptr<SkillInfo>>;
     std::map<int, SkillList> infoDic;
+    // Raised by ResetAll before the skills are destroyed: the views bound to them let go.
+    ModelEvent<> resetAction;
 
     void Init();
     void Clear();
@@ -21,6 +23,7 @@ class SkillMgr : public Singleton<SkillMgr> {
     void Update(float dt);
     // The current world's skills; empty when it has none.
     const SkillList& GetCurList() const;
+    // The world reset: every skill back to its start, then the registry emptied.
     void ResetAll();
 
   private:

@@ -115,9 +115,16 @@ void SkillPanel::OnPreOpen() {
     Place();
 }
 
+SkillPanel::~SkillPanel() {
+    if (SkillMgr::Exists()) SkillMgr::Instance().resetAction.Remove(this);
+}
+
 void SkillPanel::InitList() {
     worldIndex = WorldMgr::Instance().CurWorldID();
-    const SkillMgr::SkillList& skills = SkillMgr::Instance().GetCurList();
+    SkillMgr& mgr = SkillMgr::Instance();
+    mgr.resetAction.Remove(this);
+    mgr.resetAction.Add(this, [this] { Release(); });
+    const SkillMgr::SkillList& skills = mgr.GetCurList();
     for (auto& view : viewList)
         view->Clear();
     viewList.resize(skills.size());
@@ -125,6 +132,13 @@ void SkillPanel::InitList() {
         if (!viewList[k]) viewList[k] = std::make_unique<SkillItemView>();
         viewList[k]->SetData(skills[k].get());
     }
+    changedAction.Raise();
+}
+
+void SkillPanel::Release() {
+    for (auto& view : viewList)
+        view->Clear();
+    SkillMgr::Instance().resetAction.Remove(this);
     changedAction.Raise();
 }
 

@@ -57,6 +57,11 @@ class SkillItemView {
 // skills. The panel rises by the banner's height while a banner shows.
 class SkillPanel {
   public:
+    SkillPanel() = default;
+    ~SkillPanel();
+    SkillPanel(const SkillPanel&) = delete;
+    SkillPanel& operator=(const SkillPanel&) = delete;
+
     // The panel's authored height, set by the window that holds it.
     float defaultY = 0;
     float anchoredY = 0;
@@ -72,6 +77,8 @@ class SkillPanel {
 
   private:
     void InitList();
+    // The buttons let go of their skills, before the world reset destroys them.
+    void Release();
     void Place();
     void Listen(bool listen);
     void SetBattle(const Args& args);

@@ -1,5 +1,7 @@
 #include "boot/ResetWorldMgr.h"
 
+#include "battle/MapMgr.h"
+#include "battle/SkillMgr.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/NumMgr.h"
 #include "economy/UpgradeLineMgr.h"
@@ -27,7 +29,7 @@ void ResetWorldMgr::Clear() {
 
 void ResetWorldMgr::ResetWorld(const Args&) {
     engine::Log::Info("ResetWorld: the whole game starts over");
-    GuideMgr::Instance().SetIsGuide(false);
+    GuideMgr::Instance().ResetAll();
     CurrencyMgr::Instance().ResetAll();
     CEOMgr::Instance().Reset();
     UpgradeMgr::Instance().Reset();
@@ -35,6 +37,9 @@ void ResetWorldMgr::ResetWorld(const Args&) {
     AchievementMgr::Instance().Reset();
     NumMgr::Instance().ResetAll();
     UpgradeLineMgr::Instance().ResetAll();
+    // The campaign's and the skills' views let go of their models as these registries empty.
+    MapMgr::Instance().ResetAll();
+    SkillMgr::Instance().ResetAll();
     PlayerMgr::Instance().Reset();
     // The deck's views are bound to the lines of the worlds about to be rebuilt: they let go
     // first, so that nothing touches a line that is gone.

@@ -212,5 +212,18 @@ json RunReport::Summary(const AutoPlayer* player) const {
                 {"missingLayouts", missingLayouts_}};
     out["campaign"] = Campaign(player);
     if (player) out["player"] = Player(*player);
+    out["diamondLedger"] = DiamondLedgerJson(CurrencyMgr::Instance().Ledger());
     return out;
+}
+
+json DiamondLedgerJson(const DiamondLedger& ledger) {
+    json earned = json::object(), spent = json::object();
+    for (const auto& [source, amount] : ledger.Earned())
+        earned[EnumName(source)] = JsonNumber(amount);
+    for (const auto& [source, amount] : ledger.Spent())
+        spent[EnumName(source)] = JsonNumber(amount);
+    return {{"earned", earned},
+            {"spent", spent},
+            {"totalEarned", JsonNumber(ledger.TotalEarned())},
+            {"totalSpent", JsonNumber(ledger.TotalSpent())}};
 }

@@ -55,3 +55,7 @@ class RunReport {
 
 // A double as JSON: the number, or its name when it is not finite.
 nlohmann::json JsonNumber(double value);
+
+// The diamonds earned and spent by source, with both totals (Summary's "diamondLedger").
+class DiamondLedger;
+nlohmann::json DiamondLedgerJson(const DiamondLedger& ledger);

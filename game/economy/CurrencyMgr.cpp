@@ -39,6 +39,16 @@ void CurrencyMgr::MinusGold(double value) {
                   Args::Of(MissionType::Spend, value, WorldMgr::Instance().CurWorldID()));
 }
 
+void CurrencyMgr::AddDiamond(double value, DiamondSource source) {
+    SetDiamond(m_diamond + value);
+    ledger_.Earn(source, value);
+}
+
+void CurrencyMgr::MinusDiamond(double value, DiamondSource source) {
+    SetDiamond(m_diamond - value);
+    ledger_.Spend(source, value);
+}
+
 void CurrencyMgr::ResetAll() {
     SetGold(0);
     SetDiamond(0);

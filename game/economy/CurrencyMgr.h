@@ -1,4 +1,5 @@
 #pragma once
+#include "economy/DiamondLedger.h"
 #include "shell/Singleton.h"
 
 // The two balances: gold (earned by departing planes, spent on lines and worlds) and diamonds.
@@ -20,6 +21,11 @@ class CurrencyMgr : public Singleton<CurrencyMgr> {
     void AddCoin(double value);
     // Spent gold; also counts for the Spend missions. Callers check the balance first.
     void MinusGold(double value);
+    // Diamonds paid to the player, and paid by the player (callers check the balance first),
+    // each entered in the ledger under its source.
+    void AddDiamond(double value, DiamondSource source);
+    void MinusDiamond(double value, DiamondSource source);
+    const DiamondLedger& Ledger() const { return ledger_; }
     void ResetAll();
 
   private:
@@ -27,4 +33,5 @@ class CurrencyMgr : public Singleton<CurrencyMgr> {
 
     double m_gold = 0;
     double m_diamond = 0;
+    DiamondLedger ledger_;
 };

@@ -77,7 +77,7 @@ void UpgradeInfo::Upgrade(bool isFree) {
     if (!isFree) {
         CurrencyMgr& currency = CurrencyMgr::Instance();
         if (IsEpic()) {
-            currency.SetDiamond(currency.Diamond() - GetCost());
+            currency.MinusDiamond(GetCost(), DiamondSource::Research);
         } else {
             currency.MinusGold(GetCost());
         }

@@ -36,7 +36,7 @@ void CEOInfo::Upgrade(bool free) {
     if (IsMax() || (!free && !CanUpgrade())) return;
     if (!free) {
         CurrencyMgr& currency = CurrencyMgr::Instance();
-        currency.SetDiamond(currency.Diamond() - GetCost());
+        currency.MinusDiamond(GetCost(), DiamondSource::CEO);
     }
     SetLv(Lv + 1);
     Send::SendMsg(SendType::CEOUpgrade);

@@ -48,7 +48,7 @@ void CEOMgr::RandomHire(bool fix) {
     if (candidates.empty()) return;
     if (!fix) {
         CurrencyMgr& currency = CurrencyMgr::Instance();
-        currency.SetDiamond(currency.Diamond() - GetHireCost(0));
+        currency.MinusDiamond(GetHireCost(0), DiamondSource::CEO);
         SetHireCount(hireCount_ + 1);
     }
     if (hireCount_ == 1 && infoList.front()->Lv <= 0) {

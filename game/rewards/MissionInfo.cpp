@@ -86,7 +86,7 @@ void MissionInfo::CompleteMission() {
     if (missionData) missionData->SetState(MissionState::Complete);
     Empty();
     CurrencyMgr& currency = CurrencyMgr::Instance();
-    currency.SetDiamond(currency.Diamond() + reward);
+    currency.AddDiamond(reward, DiamondSource::Mission);
     MissionMgr::Instance().MissionComplete(MissionIndex);
     Send::SendMsg(SendType::MissionComplete, Args::Of(MissionIndex));
 }

@@ -6,6 +6,7 @@
 #include "economy/WorldMgr.h"
 #include "rewards/MissionProgress.h"
 #include "shell/Send.h"
+#include "ui/ListenMessages.h"
 
 namespace {
 
@@ -22,15 +23,20 @@ void MissionMgr::Init() {
         missionDataList.push_back(std::make_unique<MissionData>(row));
     InitCurMission();
     RefreshMissionTip();
-    if (!registered_)
-        Send::RegisterMsg(SendType::MissionValueAdd, this, &MissionMgr::MissionValueAdd);
-    registered_ = true;
+    Listen(true);
 }
 
 void MissionMgr::Clear() {
-    if (registered_)
-        Send::UnregisterMsg(SendType::MissionValueAdd, this, &MissionMgr::MissionValueAdd);
-    registered_ = false;
+    Listen(false);
+}
+
+void MissionMgr::Listen(bool listen) {
+    if (listen == registered_) return;
+    registered_ = listen;
+    const std::pair<SendType, void (MissionMgr::*)(const Args&)> handlers[] = {
+        {SendType::MissionValueAdd, &MissionMgr::MissionValueAdd},
+        {SendType::ResetFinishInit, &MissionMgr::ResetFinishInit}};
+    ListenMessages(this, listen, handlers);
 }
 
 MissionData* MissionMgr::GetMissionData(int missionId) const {
@@ -43,6 +49,10 @@ void MissionMgr::InitCurMission() {
     curMissionList.clear();
     for (int slot = 0; slot < maxSelectMission; ++slot)
         curMissionList.push_back(std::make_unique<MissionInfo>(slot));
+    FillEmptySlots();
+}
+
+void MissionMgr::FillEmptySlots() {
     // The saved slots first, so that no empty slot takes a kind that a later slot holds.
     for (const auto& info : curMissionList)
         if (info->m_targetValue == 0) SetMissionInfo(*info);
@@ -112,12 +122,18 @@ void MissionMgr::MissionValueAdd(const Args& args) {
 void MissionMgr::Reset() {
     mission_progress::Set(MissionType::UnlockFactory, 0, 0);
     for (const auto& [world, info] : WorldMgr::Instance().WorldDic())
-        mission_progress::Set(MissionType::ReachFloor, world, 0);
+        for (MissionType perWorld : {MissionType::ReachFloor, MissionType::ReachFloorAny})
+            mission_progress::Set(perWorld, world, 0);
     for (const auto& data : missionDataList)
         data->SetState(MissionState::Idle);
+    // The slots stay empty until the worlds are fresh: a random target is sized from the income.
     for (const auto& info : curMissionList)
         info->Reset();
-    curMissionList.clear();
-    InitCurMission();
     RefreshMissionTip();
+}
+
+void MissionMgr::ResetFinishInit(const Args&) {
+    FillEmptySlots();
+    RefreshMissionTip();
+    Send::SendMsg(SendType::MissionValueChange);
 }

@@ -23,7 +23,8 @@ class MissionMgr : public Singleton<MissionMgr> {
     void MissionComplete(int slot);
     // Counts the slots that can be collected; a new count is kept and posted (MissionTip).
     void RefreshMissionTip();
-    // The full reset: every mission and every progress value from the start.
+    // The full reset: every mission and every progress value from the start. The slots are
+    // filled again on ResetFinishInit, from the fresh worlds.
     void Reset();
 
     int CompleteCount() const { return completeCount_; }
@@ -33,6 +34,9 @@ class MissionMgr : public Singleton<MissionMgr> {
 
   private:
     void InitCurMission();
+    void FillEmptySlots();
+    void Listen(bool listen);
+    void ResetFinishInit(const Args& args);
     void SetMissionInfo(MissionInfo& slot);
     bool SlotHolds(MissionType type, const MissionInfo* except) const;
     void MissionValueAdd(const Args& args);

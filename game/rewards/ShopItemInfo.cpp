@@ -63,7 +63,7 @@ bool ShopItemInfo::UnLock() {
     if (!CanDeliver()) return false;
     if (refShop.UnLockType == UnLockType::Diamond) {
         CurrencyMgr& currency = CurrencyMgr::Instance();
-        currency.SetDiamond(currency.Diamond() - refShop.Param);
+        currency.MinusDiamond(refShop.Param, DiamondSource::Shop);
     }
     switch (refShop.ShopItemType) {
         case ShopItemType::Boost:

@@ -22,7 +22,7 @@ void SpinInfo::GetReward() const {
             currency.AddCoin(GetRewardValue());
             break;
         case RewardType::Diamond:
-            currency.SetDiamond(currency.Diamond() + GetRewardValue());
+            currency.AddDiamond(GetRewardValue(), DiamondSource::Spin);
             break;
         case RewardType::Item:
             break;

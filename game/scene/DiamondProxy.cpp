@@ -48,8 +48,7 @@ bool DiamondProxy::CheckClick() const {
 
 void DiamondProxy::SuccessAD() {
     GetNode().SetActive(false);
-    CurrencyMgr& currency = CurrencyMgr::Instance();
-    currency.SetDiamond(currency.Diamond() + count);
+    CurrencyMgr::Instance().AddDiamond(count, DiamondSource::MapPickup);
     Send::SendMsg(
         SendType::ShowFlyCoin,
         Args::Of(CurrencyType::Diamond, CanvasPointOf(GetNode().Position()), count, true));

@@ -224,8 +224,7 @@ void LevelInfoWindow::OnBattle() {
     Util::PlayClick();
     GuideMgr& guide = GuideMgr::Instance();
     if (!guide.IsBattleGuide()) {
-        CurrencyMgr& currency = CurrencyMgr::Instance();
-        currency.SetDiamond(currency.Diamond() - info->GetCost());
+        CurrencyMgr::Instance().MinusDiamond(info->GetCost(), DiamondSource::Campaign);
     } else if (guide.BattleGuideNum() == kGuideBattleStep) {
         Send::SendMsg(SendType::NextBattleGuide);
     }

@@ -102,7 +102,7 @@ void OfflineWindow::OnBtnDiamond() {
         MsgTipWindow::Instance().SetTip(DescType::NotEnoughDiamond);
         return;
     }
-    currency.SetDiamond(currency.Diamond() - diamondCost);
+    currency.MinusDiamond(diamondCost, DiamondSource::Offline);
     Collect(3);
     CloseWindow();
 }

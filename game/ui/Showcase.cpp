@@ -197,6 +197,10 @@ void ShowForScreenshot(const std::string& name, int code) {
             ShowNextLevel();
             LevelInfoWindow::Instance().OnBattle();
         });
+    } else if (name == "RateWindow" || name == "ResetGameWindow") {
+        // Over a deck in play, as a strip's upgrade opens them.
+        BuyFirstStrip();
+        windows.OpenWindow(name);
     } else if (!name.empty()) {
         windows.OpenWindow(name);
     }

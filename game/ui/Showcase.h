@@ -11,6 +11,6 @@
 // FlyReward (the flying reward on the deck), MapWindow (the campaign map, three levels won),
 // MapGuide (the first arrival at the map, with the battle guide), LevelInfoWindow (the third
 // level's window, two won), Battle (that level's battle under way), "Battle/Boss" (the fifth
-// level's, with its boss), or any other window by name. The windows that need a bought strip or
-// gold get them on the fresh save.
+// level's, with its boss), RateWindow and ResetGameWindow (over a bought strip), or any other
+// window by name. The windows that need a bought strip or gold get them on the fresh save.
 void ShowForScreenshot(const std::string& name, int code);

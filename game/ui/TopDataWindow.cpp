@@ -117,6 +117,8 @@ void TopDataWindow::RefreshCurrency(const Args&) {
 void TopDataWindow::Update() {
     RefreshIncome();
     CheckDarkTimeout();
+    // The window the close button is for may close another way: a state switch, its own code.
+    if (!closeWindowName.empty() && !WindowMgr::Instance().IsOpen(closeWindowName)) HideClose();
 }
 
 // Read every frame: the income changes after the gold it was paid with.
@@ -155,6 +157,10 @@ void TopDataWindow::OnBtnClose() {
     Util::PlayClick();
     if (closeWindowName.empty()) return;
     WindowMgr::Instance().CloseWindow(closeWindowName);
+    HideClose();
+}
+
+void TopDataWindow::HideClose() {
     closeWindowName.clear();
     if (btnClose) PopInOut::Set(&btnClose->GetNode(), false);
 }

@@ -62,6 +62,7 @@ class TopDataWindow : public BaseWindowWrapper<TopDataWindow> {
     void RefreshCurrency(const Args& args);
     void RefreshIncome();
     void ShowTopClose(const Args& args);
+    void HideClose();
     void ShowFlyCoin(const Args& args);
     void EnableDark(const Args& args);
     void EnableTopData(const Args& args);

@@ -17,7 +17,9 @@
 #include "ui/MsgTipWindow.h"
 #include "ui/NewPlaneWindow.h"
 #include "ui/OfflineWindow.h"
+#include "ui/RateWindow.h"
 #include "ui/ResetFloorWindow.h"
+#include "ui/ResetGameWindow.h"
 #include "ui/RewardPlusBtnProxy.h"
 #include "ui/RewardPlusProxy.h"
 #include "ui/SaveCodeWindow.h"
@@ -66,6 +68,8 @@ void RegisterWindowComponents() {
     RegisterWindowClass<AchievementWindow>();
     RegisterWindowClass<CEOWindow>();
     RegisterWindowClass<MissionWindow>();
+    RegisterWindowClass<RateWindow>();
+    RegisterWindowClass<ResetGameWindow>();
     RegisterWindowClass<MapWindow>();
     RegisterWindowClass<LevelInfoWindow>();
 }

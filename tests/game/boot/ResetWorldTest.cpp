@@ -4,10 +4,17 @@
 #include <regex>
 #include <string>
 
+#include "battle/MapMgr.h"
+#include "battle/MapViewMgr.h"
+#include "battle/SkillMgr.h"
+#include "battle/SkillPanel.h"
 #include "economy/CurrencyMgr.h"
+#include "economy/EconomyRandom.h"
 #include "economy/UpgradeLineMgr.h"
 #include "economy/WorldMgr.h"
 #include "engine/storage/PrefStore.h"
+#include "rewards/MissionMgr.h"
+#include "rewards/MissionProgress.h"
 #include "shell/Send.h"
 #include "support/GameFixture.h"
 
@@ -61,8 +68,13 @@ const WrittenBack kWrittenBack[] = {
     {"AchievementState_[0-9]+_[0-9]+", "Doing"},
     {"Mission(Cur|Reward|State|Target|Type)_[0-9]+|ReachFloor_[0-9]+", "0"},
     {"USE_NUM_DATA", "([0-9]+_False/?)+"},
-    // The missions' highest-strip counter is not cleared by the missions' own reset.
-    {"ReachFloorAny_[0-9]+", ".*"},
+    {"ReachFloorAny_[0-9]+", "0"},
+    // The campaigns and the skills write their start back as the reset empties them.
+    {"LevelPoint_[0-9]+_[0-9]+_(COLLECT_GAIN|GAIN_TIMER|IS_CLEAR)", "0|0\\.0+"},
+    {"LevelPoint_[0-9]+_[0-9]+_IS_FIRST_PLAY", "1"},
+    {"Map_Level_[0-9]+_(CUR_LEVEL|TOTAL_DIAMOND|TOTAL_MONEY)", "0"},
+    {"Skill_[0-9]+_[0-9]+_CAN_USE", "0"},
+    {"Skill_[0-9]+_[0-9]+_UNLOCK_STATE", "Lock"},
 };
 
 const char* WhyKept(const std::string& key) {
@@ -119,6 +131,85 @@ TEST_F(ResetWorldTest, TheResetSaveIsAFreshSave) {
         EXPECT_NE(WhyKept(key), nullptr)
             << key << ": fresh " << Text(before->second) << ", after the reset " << text;
     }
+}
+
+// The missions start over from the fresh worlds: every progress value cleared, the first world
+// counted once, the table's first rows in the slots, and the random slot sized from the fresh
+// world's income (none yet: only minutes of play), not from the last world's.
+TEST_F(ResetWorldTest, TheMissionsStartOverFromTheFreshWorlds) {
+    MissionMgr& missions = MissionMgr::Instance();
+    for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
+        EconomyRandom::Seed(seed);
+        CurrencyMgr::Instance().SetGold(1e30);
+        WorldInfo& world = *WorldMgr::Instance().GetCurInfo();
+        for (const auto& strip : world.landInfo.InfoList())
+            if (strip->State() != UnlockState::Unlock) strip->Unlock(false);
+        WorldMgr::Instance().GetWorldInfoFromID(2)->Unlock();
+        Send::SendMsg(SendType::MissionValueAdd, Args::Of(MissionType::ReachFloorAny, 4.0, 2));
+        RunFrames(3);
+        ASSERT_GT(WorldMgr::Instance().SecondIncome(), 0);
+
+        Send::SendMsg(SendType::ResetWorld);
+        RunFrames(2);
+        EXPECT_EQ(mission_progress::Get(MissionType::UnlockFactory, 0), 1) << "seed " << seed;
+        for (int index : {1, 2, 3}) {
+            EXPECT_EQ(mission_progress::Get(MissionType::ReachFloorAny, index), 0);
+            EXPECT_EQ(mission_progress::Get(MissionType::ReachFloor, index), 0);
+        }
+        const auto& slots = missions.CurMissionList();
+        ASSERT_EQ(slots.size(), 3u);
+        EXPECT_EQ(slots[0]->m_dataID, 1);
+        EXPECT_EQ(slots[1]->m_dataID, 2);
+        EXPECT_EQ(slots[1]->m_curValue, 1);
+        EXPECT_EQ(slots[2]->m_type, MissionType::PlayTime) << "seed " << seed;
+        EXPECT_LE(slots[2]->m_targetValue, 8);
+    }
+}
+
+// The campaigns and skills start over, and the chart's markers and the skill buttons bound
+// before the reset have let go of the models it destroys by the time the lists are rebuilt.
+TEST_F(ResetWorldTest, TheCampaignAndSkillsStartOverAndTheirViewsLetGo) {
+    MapMgr& maps = MapMgr::Instance();
+    ASSERT_NE(maps.GetCurInfo(), nullptr);
+    for (int level = 0; level < 6; ++level)
+        Send::SendMsg(SendType::AddLevel);
+    ASSERT_EQ(maps.GetCurLevel(), 6);
+    Send::SendMsg(SendType::SetMap);
+    LevelView& markers = MapViewMgr::Instance().levelView;
+    ASSERT_NE(markers.info, nullptr);
+    ASSERT_FALSE(markers.viewList.empty());
+    SkillPanel panel;
+    panel.OnPreOpen();
+    ASSERT_FALSE(panel.viewList.empty());
+    ASSERT_NE(panel.viewList.front()->info, nullptr);
+
+    // What the views hold while the managers rebuild their lists.
+    struct Rebuild {
+        const LevelView* markers;
+        const SkillPanel* panel;
+        bool markersBound = true, buttonsBound = true;
+        void On(const Args&) {
+            markersBound = markers->info || !markers->viewList.empty();
+            buttonsBound = false;
+            for (const auto& view : panel->viewList)
+                buttonsBound = buttonsBound || view->info;
+        }
+    } rebuild{&markers, &panel};
+    Send::RegisterMsg(SendType::ResetFinishInit, &rebuild, &Rebuild::On);
+    Send::SendMsg(SendType::ResetWorld);
+    Send::UnregisterMsg(SendType::ResetFinishInit, &rebuild, &Rebuild::On);
+    EXPECT_FALSE(rebuild.markersBound);
+    EXPECT_FALSE(rebuild.buttonsBound);
+    RunFrames(2);
+    EXPECT_EQ(maps.infoDic.size(), 3u);
+    EXPECT_EQ(maps.GetCurLevel(), 0);
+    EXPECT_EQ(SkillMgr::Instance().infoDic.size(), 3u);
+    // Bound again, the views show the fresh models.
+    Send::SendMsg(SendType::SetMap);
+    EXPECT_EQ(markers.info, &maps.GetCurInfo()->levelInfo);
+    panel.OnPreOpen();
+    ASSERT_FALSE(panel.viewList.empty());
+    EXPECT_EQ(panel.viewList.front()->info, SkillMgr::Instance().GetCurList().front().get());
 }
 
 }  // namespace

@@ -9,6 +9,10 @@
 #include "economy/CurrencyMgr.h"
 #include "engine/core/Log.h"
 #include "game/scene/DeckFixture.h"
+#include "rewards/CEOMgr.h"
+#include "rewards/MissionMgr.h"
+#include "rewards/ShopMgr.h"
+#include "shell/Send.h"
 
 namespace {
 
@@ -72,4 +76,36 @@ TEST_F(RunReportTest, TheSavedFiguresComeBackAfterARestart) {
     EXPECT_EQ(RunReport::SavedFigures(), before);
     EXPECT_EQ(before["worlds"][0]["strips"][1]["level"], 7);
     EXPECT_EQ(before["worlds"][0]["flyways"][1]["state"], "Unlock");
+}
+
+// Diamonds that change hands in play are entered by source: a mission collected, a time warp
+// and a CEO bought; what the ledger says was earned less what was spent is what the balance
+// moved, and a balance set outside play is no entry.
+TEST_F(RunReportTest, TheDiamondLedgerCountsEveryDiamondBySource) {
+    RunReport report;
+    OpenFirstLines();
+    RunSeconds(2);
+    CurrencyMgr& currency = CurrencyMgr::Instance();
+    currency.SetDiamond(100);
+    MissionInfo* playTime = nullptr;
+    for (const auto& slot : MissionMgr::Instance().CurMissionList())
+        if (slot->m_type == MissionType::PlayTime) playTime = slot.get();
+    ASSERT_NE(playTime, nullptr);
+    int reward = playTime->m_reward;
+    Send::SendMsg(SendType::MissionValueAdd,
+                  Args::Of(MissionType::PlayTime, playTime->m_targetValue, 0));
+    playTime->CompleteMission();
+    ShopItemInfo* warp = ShopMgr::Instance().GetItemInfo(1);
+    ASSERT_NE(warp, nullptr);
+    ASSERT_TRUE(warp->UnLock());
+    double hire = CEOMgr::Instance().GetHireCost(0);
+    CEOMgr::Instance().RandomHire(false);
+    RunSeconds(1);
+
+    nlohmann::json ledger = report.Summary(nullptr)["diamondLedger"];
+    EXPECT_EQ(ledger["earned"], nlohmann::json({{"Mission", reward}})) << ledger.dump();
+    EXPECT_EQ(ledger["spent"], nlohmann::json({{"CEO", hire}, {"Shop", warp->refShop.Param}}))
+        << ledger.dump();
+    EXPECT_DOUBLE_EQ(100 + ledger["totalEarned"].get<double>() - ledger["totalSpent"].get<double>(),
+                     currency.Diamond());
 }

@@ -195,9 +195,9 @@ TEST_F(LandStripTest, TheTopOfTheLastStripInAFarWorldOffersTheReset) {
     strip.SetState(UnlockState::Unlock);
     strip.SetLevel(24);
     SetGold(1e300);
-    engine::LogCapture log;
+    ASSERT_FALSE(WindowMgr::Instance().IsOpen("ResetGameWindow"));
     strip.Upgrade();
-    EXPECT_TRUE(log.Contains("open window fail window is null ResetGameWindow"));
+    EXPECT_TRUE(WindowMgr::Instance().IsOpen("ResetGameWindow"));
 }
 
 TEST_F(LandStripTest, BattleStrengthComesFromTheUnlockedStrips) {

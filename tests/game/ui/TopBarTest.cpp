@@ -8,6 +8,7 @@
 #include <set>
 
 #include "HudFixture.h"
+#include "boot/GameStateMgr.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/ToolMgr.h"
 #include "economy/WorldMgr.h"
@@ -175,4 +176,36 @@ TEST_F(TopBarTest, FlyingCoinsScatterConvergeOnTheBalanceAndReturnToThePool) {
     EXPECT_EQ(Flying()[0]->targetPos, IconAt("TopData/Diamond/icon"));
     EXPECT_EQ(Flying()[0]->imgCoin->GetSprite()->path, "Atlas/UI/diamond_11");
     EXPECT_EQ(ObjectPool::Instance().CountsOf("FxFly(Clone)").created, 10);
+}
+
+// The close button goes with the shop however the shop closes: by the window manager (as a
+// campaign state switch or another window closes it), or by the game's state switch and back.
+TEST_F(TopBarTest, TheCloseButtonGoesWithTheShopHoweverItCloses) {
+    struct Case {
+        const char* how;
+        void (*close)();
+    };
+    const Case cases[] = {
+        {"the window manager", [] { WindowMgr::Instance().CloseWindow("ShopWindow"); }},
+        {"a game state switch and back",
+         [] {
+             GameStateMgr::Instance().SwitchState(GameState::Main);
+             GameStateMgr::Instance().SwitchState(GameState::Battle);
+         }},
+    };
+    for (const Case& c : cases) {
+        Tap(TopBar(), "TopData/Gold/btnAdd");
+        ASSERT_TRUE(WindowMgr::Instance().IsOpen("ShopWindow")) << c.how;
+        ASSERT_TRUE(IsShownAt(TopBar(), "TopData/btnClose")) << c.how;
+        c.close();
+        Settle();
+        EXPECT_FALSE(WindowMgr::Instance().IsOpen("ShopWindow")) << c.how;
+        EXPECT_FALSE(IsShownAt(TopBar(), "TopData/btnClose")) << c.how;
+        // A close button shown for a window that is open stays.
+        Send::SendMsg(SendType::ShowTopClose, Args::Of("TopDataWindow"));
+        Settle();
+        EXPECT_TRUE(IsShownAt(TopBar(), "TopData/btnClose")) << c.how;
+        Send::SendMsg(SendType::ShowTopClose, Args::Of(""));
+        Settle();
+    }
 }
