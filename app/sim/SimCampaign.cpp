@@ -42,10 +42,8 @@ void SimCampaign::Play(double now) {
 bool SimCampaign::Fight() {
     PointInfo* level = MapMgr::Instance().GetNextBattleInfo();
     if (!level) return false;
-    if (!GuideMgr::Instance().IsBattleGuide()) {
-        CurrencyMgr& currency = CurrencyMgr::Instance();
-        currency.SetDiamond(currency.Diamond() - level->GetCost());
-    }
+    if (!GuideMgr::Instance().IsBattleGuide())
+        CurrencyMgr::Instance().MinusDiamond(level->GetCost(), DiamondSource::Campaign);
     level->CheckFirst();
     BattleMgr& battle = BattleMgr::Instance();
     const BattleState back = battle.state;
