@@ -283,8 +283,10 @@ class Run {
     bool Decide() {
         Settle("play");
         // The campaign's gold is there for the round's choices.
-        campaign_.Play(now_);
-        Settle("campaign");
+        if (options_.campaign) {
+            campaign_.Play(now_);
+            Settle("campaign");
+        }
         int prestige = 0;
         taken_.clear();
         const std::vector<int>* replay = nullptr;
@@ -378,7 +380,8 @@ class Run {
 
     // The decision tick at which the full mode would make its next choice that changes anything.
     double NextDecision(double income) const {
-        return std::min(NextChoice(income), campaign_.NextVisit());
+        double choice = NextChoice(income);
+        return options_.campaign ? std::min(choice, campaign_.NextVisit()) : choice;
     }
 
     // The decision tick at which the strategy's choices may change anything.
