@@ -6,6 +6,8 @@
 #include <limits>
 #include <map>
 
+#include "battle/FightViewMgr.h"
+#include "battle/MapMgr.h"
 #include "boot/GameStart.h"
 #include "boot/Launch.h"
 #include "economy/ADBoosts.h"
@@ -27,6 +29,7 @@
 #include "shell/SendEnums.h"
 #include "shell/Singleton.h"
 #include "sim/DeckReading.h"
+#include "sim/SimCampaign.h"
 #include "ui/OfflineWindow.h"
 #include "ui/WindowMgr.h"
 
@@ -41,7 +44,7 @@ constexpr double kTickSlack = 1e-6;
 // The fast mode's shortest step: what a float timer may still lack after a step to its end.
 constexpr float kShortestStep = 1e-3f;
 // Where the diamonds came from.
-const char* const kDiamondSources[] = {"play", "offline", "choices"};
+const char* const kDiamondSources[] = {"play", "offline", "choices", "campaign"};
 
 std::string Number(double value) {
     return engine::culture::FormatGeneral(value);
@@ -90,8 +93,7 @@ class Recorder {
             out_ << "," << (has ? (*strips)[i]->Level() : 0) << ","
                  << (has ? (*strips)[i]->PrestigeLv() : 0);
         }
-        // The simulator does not fight the campaign: its level stays 0.
-        out_ << ",0";
+        out_ << "," << MapMgr::Instance().GetCurLevel();
         for (const char* source : kDiamondSources)
             out_ << "," << Number(diamonds_[source]);
         out_ << "," << events_ << "\n";
@@ -225,6 +227,8 @@ class Run {
             Frames(2);
             // The simulated player knows the game: the guide would only hold it back.
             if (GuideMgr::Instance().IsGuide()) GuideMgr::Instance().SetIsGuide(false);
+            // The battles are fought on their models alone: no scene is built for them.
+            FightViewMgr::Instance().Clear();
             double end = options_.hours * 3600.0;
             double nextBreak = options_.playMinutes > 0 ? options_.playMinutes * 60 : end + 1;
             while (now_ < end) {
@@ -278,6 +282,11 @@ class Run {
     // Returns whether the round bought or changed anything.
     bool Decide() {
         Settle("play");
+        // The campaign's gold is there for the round's choices.
+        if (options_.campaign) {
+            campaign_.Play(now_);
+            Settle("campaign");
+        }
         int prestige = 0;
         taken_.clear();
         const std::vector<int>* replay = nullptr;
@@ -371,6 +380,12 @@ class Run {
 
     // The decision tick at which the full mode would make its next choice that changes anything.
     double NextDecision(double income) const {
+        double choice = NextChoice(income);
+        return options_.campaign ? std::min(choice, campaign_.NextVisit()) : choice;
+    }
+
+    // The decision tick at which the strategy's choices may change anything.
+    double NextChoice(double income) const {
         double tick = std::floor(now_) + 1;
         if (!stalled_) return tick;
         ADMgr& ads = ADMgr::Instance();
@@ -487,6 +502,7 @@ class Run {
     const SimOptions& options_;
     Recorder recorder_;
     PaceBook pace_;
+    SimCampaign campaign_;
     engine::ManualClock clock_;
     engine::Engine* engine_ = nullptr;
     SimSummary summary_;

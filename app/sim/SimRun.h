@@ -24,6 +24,8 @@ struct SimOptions {
     double hours = 24;
     std::uint32_t seed = 1;
     bool ads = true;
+    // Fights the campaign when the scripted player's rule says a level is worth it.
+    bool campaign = true;
     // Offline breaks: after every `playMinutes` of play the game is away for `awayMinutes`
     // (0: no breaks).
     double playMinutes = 0, awayMinutes = 0;

@@ -72,8 +72,8 @@ void LevelInfo::Update(float dt) {
         if (point->IsClear()) point->Update(dt);
     if (curLevel_ < 1) return;
     diamondTimer += dt;
-    if (diamondTimer >= diamondDuration) {
-        diamondTimer = 0;
+    while (diamondTimer >= diamondDuration) {
+        diamondTimer -= diamondDuration;
         SetTotalDiamond(totalDiamond_ + 1);
         Send::SendMsg(SendType::RefreshTotalDiamond, Args::Of(totalDiamond_));
     }

@@ -109,8 +109,9 @@ void PointInfo::Reset() {
 
 void PointInfo::Update(float dt) {
     SetGainTimer(gainTimer_ + dt);
-    if (gainTimer_ >= gainDuration) {
-        SetGainTimer(0);
+    // A long step (a stalled frame, a headless run's jump) pays every period it spans.
+    while (gainTimer_ >= gainDuration) {
+        SetGainTimer(gainTimer_ - gainDuration);
         Send::SendMsg(SendType::AddTotalGain, Args::Of(collectGain_));
         checkShowAction.Raise();
     }

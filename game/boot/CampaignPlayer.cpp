@@ -3,12 +3,10 @@
 #include <vector>
 
 #include "battle/BattleMgr.h"
-#include "battle/FightInfo.h"
 #include "battle/MapMgr.h"
 #include "battle/MapViewMgr.h"
 #include "battle/PointInfo.h"
 #include "boot/PlayerHand.h"
-#include "economy/CurrencyMgr.h"
 #include "economy/WorldMgr.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
@@ -68,20 +66,6 @@ bool OnMap() {
 }
 
 }  // namespace
-
-bool CampaignPlayer::Attackable(const PointInfo& point) const {
-    if (!FightInfo::CanWin(point)) return false;
-    return point.level != lostLevel_ ||
-           WorldMgr::Instance().GetPlayerDamage() >= lostAttack_ * kRetryGrowth;
-}
-
-bool CampaignPlayer::WorthAttacking() const {
-    const PointInfo* next = MapMgr::Instance().GetNextBattleInfo();
-    if (!next || !Attackable(*next)) return false;
-    return next->CheckUnlock() ||
-           CurrencyMgr::Instance().Diamond() + MapMgr::Instance().GetTotalDiamond() >=
-               next->GetCost();
-}
 
 bool CampaignPlayer::WantsTrip(double now) const {
     if (now < restUntil_ || State() != BattleState::Game || !FightButton()) return false;
@@ -212,8 +196,7 @@ void CampaignPlayer::AfterTheBattle(double now) {
                 return;
             }
             ++record_.lost;
-            lostLevel_ = level;
-            lostAttack_ = attack;
+            choice_.Lost(level, attack);
         },
         now);
 }

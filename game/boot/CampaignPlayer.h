@@ -3,8 +3,9 @@
 #include <set>
 #include <string>
 
+#include "battle/CampaignChoice.h"
+
 class PlayerHand;
-class PointInfo;
 namespace engine {
 class Node;
 }
@@ -26,8 +27,6 @@ class CampaignPlayer {
 
     // Seconds of game time after which the pots are worth a trip of their own.
     static constexpr double kPotVisitSeconds = 300;
-    // A level that was lost is fought again once the carrier's attack has grown this much.
-    static constexpr double kRetryGrowth = 1.25;
     // A tap that has not done its work within this many seconds (the darkening included) failed.
     static constexpr double kWaitSeconds = 20;
     // After a failure the campaign is left alone this long.
@@ -37,9 +36,8 @@ class CampaignPlayer {
 
     explicit CampaignPlayer(PlayerHand& hand) : hand_(hand) {}
 
-    // The next level is worth fighting now: it can be won and paid for, diamonds in the pot
-    // counted, and it is not the level last lost with the same carrier.
-    bool WorthAttacking() const;
+    // The next level is worth fighting now (CampaignChoice).
+    bool WorthAttacking() const { return choice_.WorthAttacking(); }
     // On the deck, with the hand free: a trip is worth making now (the fight button shows).
     bool WantsTrip(double now) const;
     void StartTrip(double now);
@@ -62,7 +60,6 @@ class CampaignPlayer {
     void AfterTheBattle(double now);
     void Tap(const char* what, Button button, Done done, std::function<void()> then, double now);
     void Fail(const std::string& why, double now);
-    bool Attackable(const PointInfo& point) const;
 
     PlayerHand& hand_;
     bool onTrip_ = false;
@@ -81,9 +78,7 @@ class CampaignPlayer {
     // When the battle's result was first seen; negative while none shows.
     double resultSince_ = -1;
     double lastVisit_ = 0;
-    // The level lost last and the carrier's attack then.
-    int lostLevel_ = 0;
-    double lostAttack_ = 0;
+    CampaignChoice choice_;
     Record record_;
     std::set<std::string> warned_;
 };

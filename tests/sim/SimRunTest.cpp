@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <sstream>
 
 #include "sim/DeckTiming.h"
@@ -104,3 +105,30 @@ TEST(DeckTiming, PaceFollowsTheDeck) {
 }
 
 }  // namespace
+
+// The greedy player fights the campaign: its level shows in the rows, and the diamonds its pots
+// gave, less the levels' prices, are counted under their source, every source adding up to the
+// purse.
+TEST(SimRun, GreedyFightsTheCampaign) {
+    std::istringstream csv(Csv(Options(sim::StrategyKind::Greedy, true, 1)));
+    std::string line, cell;
+    std::getline(csv, line);
+    std::vector<std::string> names;
+    for (std::istringstream head(line); std::getline(head, cell, ',');)
+        names.push_back(cell);
+    double level = 0, campaignDiamonds = 0;
+    while (std::getline(csv, line)) {
+        std::map<std::string, std::string> row;
+        std::istringstream cells(line);
+        for (const auto& name : names)
+            if (std::getline(cells, cell, ',')) row[name] = cell;
+        double sources = 0;
+        for (const char* source : {"play", "offline", "choices", "campaign"})
+            sources += std::stod(row[std::string("diamonds_") + source]);
+        EXPECT_DOUBLE_EQ(sources, std::stod(row["diamonds"])) << line;
+        level = std::max(level, std::stod(row["campaign_level"]));
+        campaignDiamonds = std::max(campaignDiamonds, std::stod(row["diamonds_campaign"]));
+    }
+    EXPECT_GE(level, 1);
+    EXPECT_GT(campaignDiamonds, 0);
+}

@@ -172,7 +172,7 @@ TEST_F(AutoPlayerCampaignTest, LeavesALostBattleAndWaitsForAStrongerCarrier) {
         RunFrames(1);
         if (BattleMgr::Instance().state != BattleState::Game) {
             EXPECT_GE(WorldMgr::Instance().GetPlayerDamage(),
-                      attackLost * CampaignPlayer::kRetryGrowth);
+                      attackLost * CampaignChoice::kRetryGrowth);
             break;
         }
     }

@@ -13,6 +13,9 @@ sim::SimSummary Play(sim::StrategyKind strategy, double hours, bool full,
     options.full = full;
     options.hours = hours;
     options.seed = 3;
+    // The deck's timing model is what is compared; the campaign's battles and pots are the same
+    // code in both modes, and a battle fought a second apart would only add noise.
+    options.campaign = false;
     options.sampleSeconds = 3600;
     options.replay = replay;
     options.assetsDir = FLIGHTDECK_ASSETS_DIR;
