@@ -31,8 +31,9 @@ double Now() {
 // Tries at a window's close button (a tap that left it open, or a button not yet reachable while
 // the window comes in) before the window is closed as its manager would.
 constexpr int kCloseTries = 4;
-// The names the windows give their close buttons.
-constexpr std::string_view kCloseButtons[] = {"btnClose", "closeBtn", "btnOK"};
+// The names the windows give their close buttons, the first found shown one taken; a question's
+// "no" declines it (the rating prompt).
+constexpr std::string_view kCloseButtons[] = {"btnClose", "closeBtn", "btnNo", "btnOK"};
 
 // The latest modal window open over the deck; nullptr when none is.
 BaseWindow* CoveringWindow() {
@@ -50,11 +51,14 @@ BaseWindow* CoveringWindow() {
 engine::Node* CloseButtonOf(const std::string& name) {
     WindowMgr& windows = WindowMgr::Instance();
     BaseWindow* window = windows.IsOpen(name) ? windows.GetWindow(name) : nullptr;
-    if (!window) return nullptr;
-    for (engine::ui::Button* button :
-         window->GetNode().GetComponentsInChildren<engine::ui::Button>())
-        for (std::string_view close : kCloseButtons)
-            if (button->GetNode().Name() == close) return &button->GetNode();
+    // The offer to start over is declined as a tap beside it declines it: its one button resets
+    // the whole game.
+    if (!window || name == "ResetGameWindow") return nullptr;
+    auto buttons = window->GetNode().GetComponentsInChildren<engine::ui::Button>();
+    for (std::string_view close : kCloseButtons)
+        for (engine::ui::Button* button : buttons)
+            if (button->GetNode().Name() == close && button->GetNode().ActiveInHierarchy())
+                return &button->GetNode();
     return nullptr;
 }
 
