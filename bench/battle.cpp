@@ -8,13 +8,13 @@
 // percentile (goal: median under 100 us) and the draw calls of the battle's frame (goal: under
 // 150).
 #include <benchmark/benchmark.h>
-#include <time.h>
 
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "FrameTiming.h"
 #include "battle/BattleMgr.h"
 #include "battle/FightMgr.h"
 #include "battle/FightViewMgr.h"
@@ -38,20 +38,6 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kSubmarines = 2;
-
-double ThreadMicroseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) * 1e-3;
-}
-
-double Percentile(std::vector<double>& samples, double fraction) {
-    if (samples.empty()) return 0;
-    auto at =
-        samples.begin() + static_cast<long>(fraction * static_cast<double>(samples.size() - 1));
-    std::nth_element(samples.begin(), at, samples.end());
-    return *at;
-}
 
 // Frames until `done` holds, at most a minute of them.
 template <typename Done>

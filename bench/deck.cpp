@@ -3,7 +3,6 @@
 // Measures one whole frame of the running deck once it has filled up (the goal is far below 50 us
 // of CPU): the mean, and the median and 99th percentile of the frames' own CPU times.
 #include <benchmark/benchmark.h>
-#include <time.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameTiming.h"
 #include "boot/GameStart.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Log.h"
@@ -60,24 +60,10 @@ constexpr float kFrame = 1.0f / 60.0f;
 // Game seconds played before measuring: every plane has landed by then.
 constexpr int kWarmUpFrames = 60 * 180;
 
-double ThreadMicroseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) * 1e-3;
-}
-
 // One measured frame, apart so that `valgrind --tool=callgrind --toggle-collect=*MeasuredFrame*`
 // counts the measured frames' instructions and nothing of the warm-up.
 [[gnu::noinline]] void MeasuredFrame(engine::Engine& engine) {
     engine.Frame(kFrame);
-}
-
-double Percentile(std::vector<double>& samples, double fraction) {
-    if (samples.empty()) return 0;
-    auto at =
-        samples.begin() + static_cast<long>(fraction * static_cast<double>(samples.size() - 1));
-    std::nth_element(samples.begin(), at, samples.end());
-    return *at;
 }
 
 // The late save with five workers at top speed, carrying the most (upgrade lines 4 to 6).

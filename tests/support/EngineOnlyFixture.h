@@ -20,6 +20,15 @@ class EngineOnlyFixture : public ::testing::Test {
     void RestartEngine();
     // Frames of 1/60 s.
     void RunFrames(int frames, float step = 1.0f / 60.0f);
+    // Runs frames until `done` holds, at most `seconds`; false when it never did.
+    template <typename Done>
+    bool RunUntil(Done done, float seconds = 120) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            if (done()) return true;
+            RunFrames(1);
+        }
+        return done();
+    }
 
     engine::Engine& GetEngine() { return *engine_; }
     engine::Scene& GetScene() { return engine_->GetScene(); }

@@ -47,15 +47,6 @@ class DeckFixture : public EngineFixture {
     void Buy(int strips, int flyways, double goldAfter);
     // Quits the game (saving as it does) and starts it again over the same save.
     void RestartDeck();
-    // Runs frames until `done` holds, at most `seconds`; false when it never did.
-    template <typename Done>
-    bool RunUntil(Done done, float seconds = 120) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-            if (done()) return true;
-            RunFrames(1);
-        }
-        return done();
-    }
 
     TempDir deckAssets_;
 };

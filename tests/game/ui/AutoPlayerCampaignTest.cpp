@@ -36,14 +36,6 @@ class AutoPlayerCampaignTest : public HudFixture {
         WorldMgr::Instance().RefreshSecondIncome();
         Settle();
     }
-    template <typename Done>
-    bool RunUntil(Done done, float seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-            if (done()) return true;
-            RunFrames(1);
-        }
-        return done();
-    }
     static bool OnDeck() {
         return BattleMgr::Instance().state == BattleState::Game &&
                !TopDataWindow::Instance().isDarking();

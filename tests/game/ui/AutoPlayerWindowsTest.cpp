@@ -29,15 +29,6 @@ void PrintTo(const CloseCase& c, std::ostream* out) {
 class AutoPlayerWindowsTest : public HudFixture, public ::testing::WithParamInterface<CloseCase> {
   protected:
     WorldInfo& World() { return *WorldMgr::Instance().GetCurInfo(); }
-    // Frames until `done` holds, at most `seconds`; false when it never did.
-    template <typename Done>
-    bool RunUntil(Done done, float seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-            if (done()) return true;
-            RunFrames(1);
-        }
-        return done();
-    }
 };
 
 }  // namespace
