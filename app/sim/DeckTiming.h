@@ -62,9 +62,19 @@ struct DeckPace {
     std::map<int, double> firstDeparture;
 };
 
-// Runs the timing model from an empty deck for `warmUp` seconds, then counts departures until
-// every strip that sends planes off has sent `departures` or `longest` seconds have passed.
+// How far a measurement goes: it counts departures a minute at a time until every strip that
+// sends planes off has sent `departures` and its rate is known to `tolerance` (relative standard
+// error), or `longest` seconds have passed.
+struct MeasureLimits {
+    long departures = 64;
+    double tolerance = 0.003;
+    // Seconds from an empty deck before the count starts.
+    double warmUp = 300;
+    double longest = 7200;
+};
+
+// Runs the timing model from an empty deck and measures its pace within `limits`.
 DeckPace MeasurePace(const DeckLayout& layout, const DeckSetup& setup, std::uint32_t seed,
-                     long departures = 320, double warmUp = 300, double longest = 7200);
+                     const MeasureLimits& limits = {});
 
 }  // namespace sim
