@@ -36,14 +36,17 @@ bool ParseBreaks(const std::string& text, sim::SimOptions& options) {
 }
 
 void Report(const sim::SimOptions& options, const sim::SimSummary& summary) {
+    double speed = summary.simulatedSeconds / 3600.0 / std::max(summary.wallSeconds, 1e-9);
     std::fprintf(stderr,
                  "flightdeck-sim: %s %s%s, %.1f simulated hours in %.2f s of wall time "
-                 "(%.0f simulated hours per second), earned %.6g, world %d\n",
+                 "(%.*f simulated hours per second), earned %.6g, world %d\n",
                  options.full ? "full" : "fast", sim::StrategyName(options.strategy),
                  options.replay ? " on a full run's purchases" : "",
                  summary.simulatedSeconds / 3600.0, summary.wallSeconds,
-                 summary.simulatedSeconds / 3600.0 / std::max(summary.wallSeconds, 1e-9),
-                 summary.earned, summary.world);
+                 speed < 10    ? 2
+                 : speed < 100 ? 1
+                               : 0,
+                 speed, summary.earned, summary.world);
 }
 
 double Difference(double value, double reference) {
