@@ -18,6 +18,7 @@ const char* kUsage =
     "  --hours H            simulated hours (24)\n"
     "  --seed N             the run's chance draws (1)\n"
     "  --no-ads             no advertisement: no prestige steps, no advertisement boosts\n"
+    "  --no-campaign        no battles and no campaign pots: the deck alone\n"
     "  --breaks PLAY,AWAY   minutes of play, then minutes away, over and over\n"
     "  --sample SECONDS     one CSV row every SECONDS of simulated time (60)\n"
     "  --csv FILE           where the CSV goes (standard output)\n"
@@ -77,6 +78,8 @@ int main(int argc, char** argv) {
             options.seed = static_cast<std::uint32_t>(std::strtoul(value().c_str(), nullptr, 10));
         } else if (arg == "--no-ads") {
             options.ads = false;
+        } else if (arg == "--no-campaign") {
+            options.campaign = false;
         } else if (arg == "--breaks") {
             ok = ParseBreaks(value(), options);
         } else if (arg == "--sample") {
