@@ -441,15 +441,17 @@ class Run {
             // The game's own clock moves when the game is looked at: a boost's end, the end of the
             // span, and a round of choices that needs the clock.
             unframed_ += step;
-            if (now_ >= boostEnd || now_ >= until || (now_ >= decision && RoundNeedsClock()))
-                Look();
+            // Only a frame or a round of choices changes the deck's set-up.
+            bool looked =
+                now_ >= boostEnd || now_ >= until || (now_ >= decision && RoundNeedsClock());
+            if (looked) Look();
             if (now_ >= decision || now_ >= recorder_.NextRow() || now_ >= until) PayOwed();
             if (now_ >= decision) {
                 stalled_ = !Decide();
                 nextCost_ = roundNextCost_ >= 0 ? roundNextCost_ : NextCost(options_.strategy);
                 stuck_ = stalled_ && CurrencyMgr::Instance().Gold() >= nextCost_;
             }
-            pace_.Refresh(now_);
+            if (looked || now_ >= decision) pace_.Refresh(now_);
             recorder_.At(now_);
         }
     }
