@@ -1,7 +1,6 @@
 #include "engine/anim/Trail.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/anim/WorldDrawLists.h"
 #include "engine/core/Screen.h"
@@ -60,23 +59,28 @@ void Trail::DrawOwn(const Mat4& viewProjection, const Vec3& viewForward, DrawLis
         return i < points_.size() ? points_[i].position : head;
     };
     // The ends, and between them each point at least kMinStep pixels on from the last one
-    // drawn (a point behind a perspective camera has no place on the screen and is drawn).
+    // drawn, measured by the screen's pixels per world unit at the head (a trail spans a small
+    // part of the view); a head behind a perspective camera has no place there: every point.
     constexpr float kMinStep = 4;
-    const Vec2 halfScreen(0.5f * static_cast<float>(Screen::Width()),
-                          0.5f * static_cast<float>(Screen::Height()));
-    auto onScreen = [&](const Vec3& at) {
-        Vec4 clip = viewProjection * Vec4(at, 1.0f);
-        return clip.w > 1e-6f ? Vec2(clip) / clip.w * halfScreen
-                              : Vec2(std::numeric_limits<float>::quiet_NaN());
-    };
     drawn_.assign(1, 0);
-    Vec2 last = onScreen(position(0));
+    const Vec4 clip = viewProjection * Vec4(position(count - 1), 1.0f);
+    const float spacing = clip.w > 1e-6f ? kMinStep * kMinStep : 0.0f;
+    const float w = clip.w > 1e-6f ? clip.w : 1.0f;
+    auto row = [&](int r) {
+        return Vec3(viewProjection[0][r], viewProjection[1][r], viewProjection[2][r]);
+    };
+    const Vec3 acrossX =
+        (row(0) - row(3) * (clip.x / w)) * (0.5f * static_cast<float>(Screen::Width()) / w);
+    const Vec3 acrossY =
+        (row(1) - row(3) * (clip.y / w)) * (0.5f * static_cast<float>(Screen::Height()) / w);
+    const Vec3* last = &position(0);
     for (std::size_t i = 1; i + 1 < count; ++i) {
-        Vec2 at = onScreen(position(i));
-        Vec2 step = at - last;
-        if (glm::dot(step, step) < kMinStep * kMinStep) continue;
+        const Vec3& at = position(i);
+        const Vec3 step = at - *last;
+        const float x = glm::dot(acrossX, step), y = glm::dot(acrossY, step);
+        if (x * x + y * y < spacing) continue;
         drawn_.push_back(i);
-        last = at;
+        last = &at;
     }
     drawn_.push_back(count - 1);
 
