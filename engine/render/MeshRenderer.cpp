@@ -66,7 +66,11 @@ void MeshRenderer::WriteSlot() {
                world * Vec4(offset_, 1.0f));
     if (!lookChanged_) {
         const RenderItem& kept = KeptMeshes::Item(slot_);
-        if (kept.instance.model == model && kept.layerBit == LayerBit(node.Layer())) return;
+        // The place first: it is what moves most.
+        const Mat4& was = kept.instance.model;
+        if (was[3] == model[3] && was[0] == model[0] && was[1] == model[1] && was[2] == model[2] &&
+            kept.layerBit == LayerBit(node.Layer()))
+            return;
     }
     lookChanged_ = false;
     KeptMeshes::Write(slot_,
