@@ -47,13 +47,11 @@ void MeshRenderer::OnDisable() {
     KeptMeshes::Release(slot_);
     slot_ = -1;
     if (changed_) std::erase(changedRenderers_, this);
-    changed_ = lookChanged_ = false;
+    changed_ = false;
 }
 
-void MeshRenderer::MarkChanged(bool look) {
-    if (slot_ < 0) return;
-    lookChanged_ = lookChanged_ || look;
-    if (changed_) return;
+void MeshRenderer::MarkChanged() {
+    if (changed_ || slot_ < 0) return;
     changed_ = true;
     changedRenderers_.push_back(this);
 }
@@ -64,15 +62,6 @@ void MeshRenderer::WriteSlot() {
     const Mat4& world = node.LocalToWorld();
     Mat4 model(world[0] * meshScale_.x, world[1] * meshScale_.y, world[2] * meshScale_.z,
                world * Vec4(offset_, 1.0f));
-    if (!lookChanged_) {
-        const RenderItem& kept = KeptMeshes::Item(slot_);
-        // The place first: it is what moves most.
-        const Mat4& was = kept.instance.model;
-        if (was[3] == model[3] && was[0] == model[0] && was[1] == model[1] && was[2] == model[2] &&
-            kept.layerBit == LayerBit(node.Layer()))
-            return;
-    }
-    lookChanged_ = false;
     KeptMeshes::Write(slot_,
                       MakeRenderItem(mesh_, material_, model, node.Layer(), Vec4(0.0f), sequence_));
 }

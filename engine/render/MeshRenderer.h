@@ -12,8 +12,8 @@
 namespace engine {
 
 // A shared primitive mesh at the node's transform, drawn with a flat-shaded material. While it
-// is on, it holds a slot of KeptMeshes and writes it again only when the node's matrix or layer
-// or the mesh or material changes (a node moved and moved back is not written).
+// is on, it holds a slot of KeptMeshes and writes it again only when the node moves or the
+// mesh or material changes.
 class MeshRenderer : public Component {
   public:
     MeshRenderer() { SetShape(MeshShape{}); }
@@ -41,18 +41,16 @@ class MeshRenderer : public Component {
   protected:
     void OnEnable() override;
     void OnDisable() override;
-    void OnNodeChanged() override { MarkChanged(false); }
+    void OnNodeChanged() override { MarkChanged(); }
 
   private:
-    // `look`: the mesh, the offset or the material changed, not just the node.
-    void MarkChanged(bool look = true);
+    void MarkChanged();
     void WriteSlot();
 
     Material material_;
     int slot_ = -1;  // while on
     std::uint64_t sequence_ = 0;
     bool changed_ = false;
-    bool lookChanged_ = false;
     static inline std::vector<MeshRenderer*> changedRenderers_;
     MeshShape shape_;
     Vec3 offset_{0.0f};

@@ -22,7 +22,7 @@ RenderItem MakeRenderItem(int mesh, const Material& material, const Mat4& model,
     item.instance = {model, material.color, params};
     item.mesh = mesh;
     item.state = material.state;
-    item.layerBit = LayerBit(layer);
+    item.layerBit = layer >= 0 && layer < 32 ? 1u << layer : 0u;
     item.center = Vec3(model * Vec4(bounds.center, 1.0f));
     item.radius = bounds.radius * scale;
     item.sequence = sequence;

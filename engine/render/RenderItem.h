@@ -25,11 +25,6 @@ struct RenderItem {
     }
 };
 
-// The bit of `layer` in a camera's culling mask; none for a layer out of range.
-inline std::uint32_t LayerBit(int layer) {
-    return layer >= 0 && layer < 32 ? 1u << layer : 0u;
-}
-
 RenderItem MakeRenderItem(int mesh, const Material& material, const Mat4& model, int layer,
                           const Vec4& params, std::uint64_t sequence);
 
