@@ -39,6 +39,10 @@ void SimCampaign::Play(double now) {
     }
 }
 
+bool SimCampaign::WantsToPlay(double now) const {
+    return now + kSlack >= nextVisit_ || choice_.WorthAttacking();
+}
+
 bool SimCampaign::Fight() {
     PointInfo* level = MapMgr::Instance().GetNextBattleInfo();
     if (!level) return false;
