@@ -760,15 +760,15 @@ bool DeckSetup::operator<(const DeckSetup& other) const {
 }
 
 DeckPace MeasurePace(const DeckLayout& layout, const DeckSetup& setup, std::uint32_t seed,
-                     const MeasureLimits& limits) {
+                     long departures, double tolerance, double warmUp, double longest) {
     Deck deck(layout, setup, seed);
-    Frame warm = static_cast<Frame>(limits.warmUp * 60.0);
+    Frame warm = static_cast<Frame>(warmUp * 60.0);
     deck.RunUntil(warm);
     deck.ResetCounts();
-    Frame end = warm + static_cast<Frame>(limits.longest * 60.0), at = warm;
+    Frame end = warm + static_cast<Frame>(longest * 60.0), at = warm;
     // Departures so far, by strip, at the end of each chunk.
     std::vector<std::vector<long>> counted;
-    while (at < end && !Settled(counted, limits.departures, limits.tolerance)) {
+    while (at < end && !Settled(counted, departures, tolerance)) {
         at = std::min(end, at + kMeasureChunk);
         deck.RunUntil(at);
         counted.emplace_back();

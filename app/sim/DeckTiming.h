@@ -62,19 +62,11 @@ struct DeckPace {
     std::map<int, double> firstDeparture;
 };
 
-// How far a measurement goes: it counts departures a minute at a time until every strip that
-// sends planes off has sent `departures` and its rate is known to `tolerance` (relative standard
-// error), or `longest` seconds have passed.
-struct MeasureLimits {
-    long departures = 64;
-    double tolerance = 0.003;
-    // Seconds from an empty deck before the count starts.
-    double warmUp = 300;
-    double longest = 7200;
-};
-
-// Runs the timing model from an empty deck and measures its pace within `limits`.
+// Runs the timing model from an empty deck for `warmUp` seconds, then counts departures a minute
+// at a time until every strip that sends planes off has sent `departures` and its rate is known
+// to `tolerance` (relative standard error), or `longest` seconds have passed.
 DeckPace MeasurePace(const DeckLayout& layout, const DeckSetup& setup, std::uint32_t seed,
-                     const MeasureLimits& limits = {});
+                     long departures = 64, double tolerance = 0.003, double warmUp = 300,
+                     double longest = 7200);
 
 }  // namespace sim

@@ -40,7 +40,9 @@ void SimCampaign::Play(double now) {
 }
 
 bool SimCampaign::WantsToPlay(double now) const {
-    return now + kSlack >= nextVisit_ || choice_.WorthAttacking();
+    // Only won levels fill pots: a visit to a map with none finds nothing.
+    bool visit = now + kSlack >= nextVisit_ && MapMgr::Instance().GetCurLevel() > 0;
+    return visit || choice_.WorthAttacking();
 }
 
 bool SimCampaign::Fight() {

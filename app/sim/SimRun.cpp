@@ -122,8 +122,6 @@ class PaceBook {
 
     // Reads the deck's set-up again: after a round of choices, a world change or a boost's end.
     void Refresh(double now) {
-        if (entry_) entry_->used += now - lastRefresh_;
-        lastRefresh_ = now;
         ReadDeckSetup(read_);
         int model = WorldMgr::Instance().GetModelIndex();
         int world = WorldMgr::Instance().CurWorldID();
@@ -133,23 +131,17 @@ class PaceBook {
         }
         for (const auto& strip : read_.strips)
             since_.emplace(strip.index, now);
-        if (!entry_ || model != model_ || !(read_ == setup_)) {
-            std::swap(read_, setup_);
-            model_ = model;
-            auto key = std::make_pair(model, setup_);
-            auto found = paces_.find(key);
-            if (found == paces_.end()) {
-                if (layouts_.count(model) == 0 || !Covers(layouts_[model], setup_))
-                    layouts_[model] = ReadDeckLayout();
-                found = paces_.emplace(key, Measured{Measure(false), false, 0}).first;
-            }
-            entry_ = &found->second;
+        if (pace_ && model == model_ && read_ == setup_) return;
+        std::swap(read_, setup_);
+        model_ = model;
+        auto key = std::make_pair(model, setup_);
+        auto found = paces_.find(key);
+        if (found == paces_.end()) {
+            if (layouts_.count(model) == 0 || !Covers(layouts_[model], setup_))
+                layouts_[model] = ReadDeckLayout();
+            found = paces_.emplace(key, MeasurePace(layouts_[model], setup_, seed_)).first;
         }
-        if (!entry_->fine && entry_->used >= kFineAfter) {
-            entry_->pace = Measure(true);
-            entry_->fine = true;
-        }
-        pace_ = &entry_->pace;
+        pace_ = &found->second;
     }
 
     // Gold per second of the current world at `now`, as the deck stands.
@@ -177,24 +169,6 @@ class PaceBook {
     }
 
   private:
-    // Most set-ups of a growing deck last seconds before the next purchase: each is measured
-    // roughly at first, and again to the measurement's full precision once the deck has kept it
-    // for a few minutes.
-    static constexpr double kFineAfter = 300;
-    static constexpr MeasureLimits kRough{.departures = 16, .tolerance = 0.02, .longest = 1200};
-
-    struct Measured {
-        DeckPace pace;
-        bool fine = false;
-        // Seconds of play the deck has had this set-up.
-        double used = 0;
-    };
-
-    DeckPace Measure(bool fine) const {
-        const DeckLayout& layout = layouts_.at(model_);
-        return MeasurePace(layout, setup_, seed_, fine ? MeasureLimits{} : kRough);
-    }
-
     double PaysFrom(int index) const {
         auto since = since_.find(index);
         auto first = pace_->firstDeparture.find(index);
@@ -225,13 +199,11 @@ class PaceBook {
     DeckSetup setup_, read_;
     int model_ = -1;
     const DeckPace* pace_ = nullptr;
-    Measured* entry_ = nullptr;
-    double lastRefresh_ = 0;
     int world_ = -1;
     // When each strip of the current world joined the deck.
     std::map<int, double> since_;
     std::map<int, DeckLayout> layouts_;
-    std::map<std::pair<int, DeckSetup>, Measured> paces_;
+    std::map<std::pair<int, DeckSetup>, DeckPace> paces_;
 };
 
 class Run {
@@ -469,15 +441,17 @@ class Run {
             // The game's own clock moves when the game is looked at: a boost's end, the end of the
             // span, and a round of choices that needs the clock.
             unframed_ += step;
-            if (now_ >= boostEnd || now_ >= until || (now_ >= decision && RoundNeedsClock()))
-                Look();
+            // Only a frame or a round of choices changes the deck's set-up.
+            bool looked =
+                now_ >= boostEnd || now_ >= until || (now_ >= decision && RoundNeedsClock());
+            if (looked) Look();
             if (now_ >= decision || now_ >= recorder_.NextRow() || now_ >= until) PayOwed();
             if (now_ >= decision) {
                 stalled_ = !Decide();
                 nextCost_ = roundNextCost_ >= 0 ? roundNextCost_ : NextCost(options_.strategy);
                 stuck_ = stalled_ && CurrencyMgr::Instance().Gold() >= nextCost_;
             }
-            pace_.Refresh(now_);
+            if (looked || now_ >= decision) pace_.Refresh(now_);
             recorder_.At(now_);
         }
     }
