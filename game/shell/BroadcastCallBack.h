@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <cstring>
-#include <functional>
 #include <typeindex>
 
 #include "shell/Args.h"
@@ -17,11 +16,11 @@ class BroadcastCallBack {
         callback.owner_ = owner;
         callback.ownerType_ = std::type_index(typeid(T));
         std::memcpy(callback.method_.data(), &method, sizeof(method));
-        callback.invoke_ = [owner, method](const Args& args) { (owner->*method)(args); };
+        callback.invoke_ = &Call<T>;
         return callback;
     }
 
-    void operator()(const Args& args) const { invoke_(args); }
+    void operator()(const Args& args) const { invoke_(owner_, method_, args); }
     bool operator==(const BroadcastCallBack& other) const {
         return owner_ == other.owner_ && ownerType_ == other.ownerType_ && method_ == other.method_;
     }
@@ -29,10 +28,20 @@ class BroadcastCallBack {
 
   private:
     static constexpr size_t kMethodBytes = 2 * sizeof(void*);
+    using MethodBytes = std::array<unsigned char, kMethodBytes>;
     BroadcastCallBack() = default;
+
+    // The method back from its bytes, called on its owner. A plain function, so that a handler
+    // is copied (as every post copies its list) without a heap allocation.
+    template <typename T>
+    static void Call(const void* owner, const MethodBytes& bytes, const Args& args) {
+        void (T::*method)(const Args&);
+        std::memcpy(&method, bytes.data(), sizeof(method));
+        (static_cast<T*>(const_cast<void*>(owner))->*method)(args);
+    }
 
     const void* owner_ = nullptr;
     std::type_index ownerType_ = std::type_index(typeid(void));
-    std::array<unsigned char, kMethodBytes> method_{};
-    std::function<void(const Args&)> invoke_;
+    MethodBytes method_{};
+    void (*invoke_)(const void*, const MethodBytes&, const Args&) = nullptr;
 };
