@@ -30,6 +30,7 @@ void AddLineUnlock(std::vector<Purchase>& out, LineInfo& line) {
 // Every purchase the strategy considers, affordable or not.
 std::vector<Purchase> Purchases(StrategyKind kind) {
     std::vector<Purchase> out;
+    out.reserve(32);
     WorldMgr& worlds = WorldMgr::Instance();
     WorldInfo* world = worlds.GetCurInfo();
     if (!world) return out;

@@ -31,9 +31,11 @@ const UpgradeLineMgr::LineList* UpgradeLineMgr::CurrentList() const {
 
 std::vector<UpgradeLineInfo*> UpgradeLineMgr::GetListByUsingType(UsingType type) const {
     std::vector<UpgradeLineInfo*> lines;
-    if (const LineList* list = CurrentList())
+    if (const LineList* list = CurrentList()) {
+        lines.reserve(list->size());
         for (const auto& line : *list)
             if (line->refUpgrade.UsingType == type) lines.push_back(line.get());
+    }
     return lines;
 }
 
