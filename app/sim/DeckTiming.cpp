@@ -179,11 +179,11 @@ class Deck {
 
     // Runs until frame `until`.
     void RunUntil(Frame until) {
-        while (!events_.empty() && events_.top().at <= until) {
+        while (!events_.empty() && events_.top().at() <= until) {
             Event event = events_.top();
             events_.pop();
             if (!Live(event)) continue;
-            now_ = event.at;
+            now_ = event.at();
             Run(event);
         }
         now_ = until;
@@ -200,19 +200,24 @@ class Deck {
     // depot's take and then its production, the planes, the workers, each by index. A depot's
     // take event ends a worker's takes; its production event wakes a worker waiting on it.
     enum Kind { StripCreate = 0, DepotTake = 1, DepotProduce = 2, PlaneMove = 5, WorkerMove = 6 };
+    // Frame, kind and index packed into one number that orders as they do, in that order.
     struct Event {
-        Frame at;
-        int kind, id;
-        bool operator>(const Event& other) const {
-            return std::tie(at, kind, id) > std::tie(other.at, other.kind, other.id);
+        std::uint64_t key;
+        static Event Of(Frame at, int kind, int id) {
+            return {static_cast<std::uint64_t>(at) << 24 | static_cast<std::uint64_t>(kind) << 20 |
+                    static_cast<std::uint64_t>(id)};
         }
+        Frame at() const { return static_cast<Frame>(key >> 24); }
+        int kind() const { return static_cast<int>(key >> 20 & 0xF); }
+        int id() const { return static_cast<int>(key & 0xFFFFF); }
+        bool operator>(const Event& other) const { return key > other.key; }
     };
 
     // Sets a timer and queues its event. A timer set again leaves its old event behind, which
     // finds the timer changed and is dropped.
     void Set(Frame& timer, Frame at, int kind, int id) {
         timer = at;
-        if (at != kNever) events_.push({at, kind, id});
+        if (at != kNever) events_.push(Event::Of(at, kind, id));
     }
     void SetPlane(Plane& plane, Frame at) {
         Set(plane.end, at, PlaneMove, static_cast<int>(&plane - planes_.data()));
@@ -223,42 +228,42 @@ class Deck {
 
     // The event's timer still reads its frame.
     bool Live(const Event& event) const {
-        switch (event.kind) {
+        switch (event.kind()) {
             case StripCreate:
-                return strips_[static_cast<size_t>(event.id)].createAt == event.at;
+                return strips_[static_cast<size_t>(event.id())].createAt == event.at();
             case DepotTake:
             case DepotTake + 2: {
-                const Depot& depot = depots_[(event.kind - DepotTake) / 2];
-                return depot.running && depot.takeAt == event.at;
+                const Depot& depot = depots_[(event.kind() - DepotTake) / 2];
+                return depot.running && depot.takeAt == event.at();
             }
             case DepotProduce:
             case DepotProduce + 2:
-                return depots_[(event.kind - DepotProduce) / 2].wakeAt == event.at;
+                return depots_[(event.kind() - DepotProduce) / 2].wakeAt == event.at();
             case PlaneMove:
-                return planes_[static_cast<size_t>(event.id)].end == event.at;
+                return planes_[static_cast<size_t>(event.id())].end == event.at();
             default:
-                return workers_[static_cast<size_t>(event.id)].end == event.at;
+                return workers_[static_cast<size_t>(event.id())].end == event.at();
         }
     }
 
     void Run(const Event& event) {
-        switch (event.kind) {
+        switch (event.kind()) {
             case StripCreate:
-                Create(strips_[static_cast<size_t>(event.id)]);
+                Create(strips_[static_cast<size_t>(event.id())]);
                 break;
             case DepotTake:
             case DepotTake + 2:
-                EndTakes((event.kind - DepotTake) / 2);
+                EndTakes((event.kind() - DepotTake) / 2);
                 break;
             case DepotProduce:
             case DepotProduce + 2:
-                Wake((event.kind - DepotProduce) / 2);
+                Wake((event.kind() - DepotProduce) / 2);
                 break;
             case PlaneMove:
-                PlaneArrives(event.id);
+                PlaneArrives(event.id());
                 break;
             default:
-                WorkerArrives(workers_[static_cast<size_t>(event.id)]);
+                WorkerArrives(workers_[static_cast<size_t>(event.id())]);
                 break;
         }
     }
