@@ -114,13 +114,21 @@ struct Worker {
     Vec3 pos{0}, from{0}, to{0};
     Frame walkStart = 0, end = kNever;
     int plane = -1, item = Oil, getCount = 0, carried = 0;
+    // Items handed over one by one and counted at once, when the last of them is handed.
+    int handing = 0;
 };
 
+// A depot's stock is worked out when it is read: its production needs no event of its own
+// unless a worker waits on an empty depot.
 struct Depot {
     int stock = 0;
+    // The next item's frame; kNever while the depot is full.
     Frame produceNeed = 0, produceAt = kNever;
+    // The frame at which a worker waiting on the empty depot is woken.
+    Frame wakeAt = kNever;
     std::vector<int> queue;  // workers
     bool running = false;
+    // The frame at which the head worker's takes end.
     Frame takeAt = kNever;
     int total = 0, given = 0;
 };
@@ -156,8 +164,7 @@ class Deck {
                 FramesToReach(kCountDuration, kFrame * flyway.setup.countMul * countMul));
         for (auto& depot : depots_) {
             depot.produceNeed = FramesToReach(kProduceDuration, kFrame * setup.depotCreateMul);
-            Set(depot.produceAt, depot.produceNeed, DepotProduce + 2 * (&depot - depots_),
-                static_cast<int>(&depot - depots_));
+            depot.produceAt = depot.produceNeed;
         }
         int workers = std::min<int>(setup.workers, static_cast<int>(layout.workerWait.size()));
         for (int i = 0; i < workers; ++i) {
@@ -190,7 +197,8 @@ class Deck {
 
   private:
     // What an event wakes, in the order the events of one frame run: the strips' creations, each
-    // depot's take and then its production, the planes, the workers, each by index.
+    // depot's take and then its production, the planes, the workers, each by index. A depot's
+    // take event ends a worker's takes; its production event wakes a worker waiting on it.
     enum Kind { StripCreate = 0, DepotTake = 1, DepotProduce = 2, PlaneMove = 5, WorkerMove = 6 };
     struct Event {
         Frame at;
@@ -225,7 +233,7 @@ class Deck {
             }
             case DepotProduce:
             case DepotProduce + 2:
-                return depots_[(event.kind - DepotProduce) / 2].produceAt == event.at;
+                return depots_[(event.kind - DepotProduce) / 2].wakeAt == event.at;
             case PlaneMove:
                 return planes_[static_cast<size_t>(event.id)].end == event.at;
             default:
@@ -240,11 +248,11 @@ class Deck {
                 break;
             case DepotTake:
             case DepotTake + 2:
-                TakeOnce((event.kind - DepotTake) / 2);
+                EndTakes((event.kind - DepotTake) / 2);
                 break;
             case DepotProduce:
             case DepotProduce + 2:
-                Produce((event.kind - DepotProduce) / 2);
+                Wake((event.kind - DepotProduce) / 2);
                 break;
             case PlaneMove:
                 PlaneArrives(event.id);
@@ -546,79 +554,107 @@ class Deck {
                 int id = static_cast<int>(&worker - workers_.data());
                 if (std::find(depot.queue.begin(), depot.queue.end(), id) == depot.queue.end())
                     depot.queue.push_back(id);
-                CheckGet(worker.item);
+                CheckGet(worker.item, true);
                 break;
             }
             case WorkerPhase::MoveToSubmit:
                 worker.phase = WorkerPhase::Submit;
-                HandOverOne(worker);
+                HandOver(worker);
                 break;
             case WorkerPhase::Submit:
-                HandOverOne(worker);
+                if (worker.handing > 0)
+                    Handed(worker);
+                else
+                    CheckTarget(worker);
                 break;
             default:
                 break;
         }
     }
 
-    void HandOverOne(Worker& worker) {
-        worker.end = kNever;
+    // The items go over one every hand-over interval; the plane only notices the last one, so
+    // they are counted together then. Once the hands are empty the worker looks for work.
+    void HandOver(Worker& worker) {
         if (worker.carried == 0) {
             CheckTarget(worker);
             return;
         }
-        --worker.carried;
-        if (worker.plane >= 0 &&
-            planes_[static_cast<size_t>(worker.plane)].phase == PlanePhase::WaitStuff)
-            Delivered(worker.plane, worker.item);
+        worker.handing = worker.carried;
+        worker.carried = 0;
         worker.walkStart = now_;
         worker.from = worker.to = worker.pos;
+        if (worker.handing == 1)
+            Handed(worker);
+        else
+            SetWorker(worker, now_ + submitFrames_ * (worker.handing - 1));
+    }
+
+    void Handed(Worker& worker) {
+        int items = worker.handing;
+        worker.handing = 0;
+        if (worker.plane >= 0 &&
+            planes_[static_cast<size_t>(worker.plane)].phase == PlanePhase::WaitStuff)
+            for (int i = 0; i < items; ++i)
+                Delivered(worker.plane, worker.item);
         SetWorker(worker, now_ + submitFrames_);
     }
 
     // Depots.
 
-    void CheckGet(int d) {
+    // Brings the stock up to frame `frame`; a frame's own item comes after the frame's take.
+    void Produce(Depot& depot, Frame frame, bool withFrame) {
+        while (depot.produceAt < frame || (withFrame && depot.produceAt == frame)) {
+            ++depot.stock;
+            depot.produceAt =
+                depot.stock >= kDepotMax ? kNever : depot.produceAt + depot.produceNeed;
+        }
+    }
+
+    // The head of the queue starts its takes, one item every take interval while the stock
+    // lasts. Nothing else reads the depot meanwhile, so the takes are worked out at once and one
+    // event ends them.
+    void CheckGet(int d, bool withFrame) {
         Depot& depot = depots_[d];
-        if (depot.stock <= 0 || depot.running || depot.queue.empty()) return;
+        if (depot.running || depot.queue.empty()) return;
         Worker& head = workers_[static_cast<size_t>(depot.queue.front())];
         if (head.phase != WorkerPhase::WaitGet) return;
+        Produce(depot, now_, withFrame);
+        if (depot.stock <= 0) {
+            if (depot.wakeAt != depot.produceAt)
+                Set(depot.wakeAt, depot.produceAt, DepotProduce + 2 * d, d);
+            return;
+        }
         head.phase = WorkerPhase::Get;
         depot.total = head.getCount;
         depot.given = 0;
         depot.running = true;
-        Set(depot.takeAt, now_ + takeFrames_, DepotTake + 2 * d, d);
+        Frame at = now_;
+        do {
+            at += takeFrames_;
+            Produce(depot, at, false);
+            if (depot.stock >= kDepotMax) depot.produceAt = at + depot.produceNeed;
+            --depot.stock;
+            ++head.carried;
+            --head.getCount;
+            ++depot.given;
+        } while (depot.stock > 0 && depot.given < depot.total);
+        Set(depot.takeAt, at, DepotTake + 2 * d, d);
     }
 
-    void Produce(int d) {
-        Depot& depot = depots_[d];
-        ++depot.stock;
-        CheckGet(d);
-        Set(depot.produceAt, depot.stock >= kDepotMax ? kNever : now_ + depot.produceNeed,
-            DepotProduce + 2 * d, d);
+    void Wake(int d) {
+        depots_[d].wakeAt = kNever;
+        CheckGet(d, true);
     }
 
-    void TakeOnce(int d) {
+    void EndTakes(int d) {
         Depot& depot = depots_[d];
         Worker& served = workers_[static_cast<size_t>(depot.queue.front())];
-        if (depot.stock > 0 && depot.given < depot.total) {
-            bool wasFull = depot.stock >= kDepotMax;
-            --depot.stock;
-            if (wasFull) Set(depot.produceAt, now_ + depot.produceNeed, DepotProduce + 2 * d, d);
-            ++served.carried;
-            --served.getCount;
-            ++depot.given;
-            if (depot.stock > 0 && depot.given < depot.total) {
-                Set(depot.takeAt, now_ + takeFrames_, DepotTake + 2 * d, d);
-                return;
-            }
-        }
         bool ranOut = depot.given < depot.total;
         depot.running = false;
         depot.takeAt = kNever;
         if (ranOut) {
             served.phase = WorkerPhase::WaitGet;
-            CheckGet(d);
+            CheckGet(d, false);
             return;
         }
         depot.queue.erase(depot.queue.begin());
@@ -626,7 +662,7 @@ class Deck {
         const Plane& plane = planes_[static_cast<size_t>(served.plane)];
         Walk(served,
              plane.fly >= 0 ? flyways_[static_cast<size_t>(plane.fly)].place.submit : served.pos);
-        CheckGet(d);
+        CheckGet(d, false);
     }
 
     const DeckLayout& layout_;

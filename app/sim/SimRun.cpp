@@ -8,6 +8,7 @@
 
 #include "battle/FightViewMgr.h"
 #include "battle/MapMgr.h"
+#include "battle/MapViewMgr.h"
 #include "boot/GameStart.h"
 #include "boot/Launch.h"
 #include "economy/ADBoosts.h"
@@ -227,8 +228,10 @@ class Run {
             Frames(2);
             // The simulated player knows the game: the guide would only hold it back.
             if (GuideMgr::Instance().IsGuide()) GuideMgr::Instance().SetIsGuide(false);
-            // The battles are fought on their models alone: no scene is built for them.
+            // The battles are fought on their models alone: no scene is built for them, nor for
+            // the campaign's chart.
             FightViewMgr::Instance().Clear();
+            MapViewMgr::Instance().Clear();
             double end = options_.hours * 3600.0;
             double nextBreak = options_.playMinutes > 0 ? options_.playMinutes * 60 : end + 1;
             while (now_ < end) {

@@ -31,11 +31,25 @@ void FixDecimalPoint(std::string& text) {
         if (!IsDigit(c) && c != '-' && c != '+' && c != 'e' && c != 'E') c = '.';
 }
 
+// `value` as printf's "%.*e" or "%.*f" in the C locale writes it, ended by a zero. The library's
+// own conversion, where it has one, is several times faster than printf and gives the same text.
+void PrintNumber(char* buffer, size_t size, double value, char format, int precision) {
+#if defined(__cpp_lib_to_chars)
+    auto style = format == 'e' ? std::chars_format::scientific : std::chars_format::fixed;
+    auto written = std::to_chars(buffer, buffer + size - 1, value, style, precision);
+    if (written.ec == std::errc()) {
+        *written.ptr = '\0';
+        return;
+    }
+#endif
+    std::snprintf(buffer, size, format == 'e' ? "%.*e" : "%.*f", precision, value);
+}
+
 // Decimal digits and exponent of `value` rounded to `digits` significant digits:
 // value = 0.d1d2d3... * 10^(exponent + 1), with trailing zeros removed.
 void Decompose(double value, int digits, std::string& mantissa, int& exponent) {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
+    PrintNumber(buffer, sizeof buffer, value, 'e', digits - 1);
     mantissa.clear();
     const char* p = buffer;
     if (*p == '-') ++p;
@@ -114,7 +128,7 @@ std::string FormatFixed(double value, int decimals) {
         value = std::copysign(scaled / scale, value);
     }
     char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    PrintNumber(buffer, sizeof buffer, value, 'f', decimals);
     std::string out(buffer);
     FixDecimalPoint(out);
     if (out[0] == '-') {

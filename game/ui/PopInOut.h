@@ -12,6 +12,11 @@ class Node;
 class PopInOut : public engine::Component {
   public:
     static constexpr float kSeconds = 0.15f;
+    // A family of its own: the deck's plates look their pop up on every refresh.
+    static constexpr engine::ComponentKind kKind{"PopInOut"};
+    using Family = PopInOut;
+
+    PopInOut() : Component(kKind) {}
 
     // `animate` false sets the state at once (a window filling itself before it shows).
     static void Set(engine::Node* node, bool shown, bool animate = true);
