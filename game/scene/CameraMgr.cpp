@@ -114,13 +114,6 @@ void CameraMgr::Init() {
 }
 
 void CameraMgr::InitFOVAndSize() {
-    FitAspect();
-    SetBothOrthSizes(startSize);
-}
-
-void CameraMgr::FitAspect() {
-    aspectWidth_ = engine::Screen::Width();
-    aspectHeight_ = engine::Screen::Height();
     float aspect = engine::Screen::Aspect();
     if (aspect >= 0.74f) {
         battleSize = 260;
@@ -138,6 +131,7 @@ void CameraMgr::FitAspect() {
         windowScale = 1;
         flyScale = 1;
     }
+    SetBothOrthSizes(startSize);
     if (mapCamera) mapCamera->fieldOfView = mapFOV;
     if (mapUICamera) mapUICamera->fieldOfView = mapFOV;
 }
@@ -251,12 +245,6 @@ void CameraMgr::DragDeck(Vec2 position) {
 // ---- Frame steps ---------------------------------------------------------------------------
 
 void CameraMgr::Update() {
-    // A resized window (a turned phone, a dragged desktop edge) changes the shape; the zoom
-    // stays where the player left it.
-    if (engine::Screen::Width() != aspectWidth_ || engine::Screen::Height() != aspectHeight_) {
-        FitAspect();
-        if (BattleMgr::Instance().state == BattleState::Battle) SetBothOrthSizes(battleSize);
-    }
     if (canFollow) return;
     BattleState state = BattleMgr::Instance().state;
     bool shown =

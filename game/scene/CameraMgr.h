@@ -92,7 +92,7 @@ class CameraMgr : public Singleton<CameraMgr> {
 
     // Binds the rig of the current scene and registers the message handlers.
     void Init();
-    // The sizes and scales of this screen's aspect, and the deck camera at its start size.
+    // The sizes and scales of this screen's aspect.
     void InitFOVAndSize();
     void Clear();
     // The frame step and the late step, after every object of the frame has been stepped.
@@ -114,8 +114,6 @@ class CameraMgr : public Singleton<CameraMgr> {
 
     void InitMsg();
     void ClearMsg();
-    // The battle size, the map's field of view and the scales for the screen's aspect now.
-    void FitAspect();
 
     void CtrlDown(const Args& args);
     void CtrlDrag(const Args& args);
@@ -146,9 +144,6 @@ class CameraMgr : public Singleton<CameraMgr> {
 
     // The size the deck camera is at or tweening to: zoom steps add up from it.
     float sizeTarget_ = 60.0f;
-    // The screen size the aspect's figures were taken for.
-    int aspectWidth_ = 0;
-    int aspectHeight_ = 0;
     bool hasPinchPair_ = false;
     engine::RoutineHandle guideRoutine_;
 };

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "CameraFixture.h"
-#include "battle/BattleMgr.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "shell/Send.h"
@@ -111,30 +110,4 @@ TEST_F(CameraZoomTest, TheScreenShapeSetsTheBattleSizeAndTheScales) {
         EXPECT_EQ(Size(), c.battleSize);
         Send::SendMsg(SendType::BackToMain);
     }
-}
-
-// A window resized in play takes the figures of its new shape at the next frame, into the map
-// cameras and a battle under way; the deck keeps the player's zoom.
-TEST_F(CameraZoomTest, AResizeRefitsTheFiguresAndKeepsTheZoom) {
-    Input::FeedScroll(1);
-    RunFrames(1);
-    Settle();
-    ASSERT_EQ(Size(), 50);
-    CameraMgr& cameras = Cameras();
-    engine::Screen::Set(750, 1000);
-    RunFrames(1);
-    EXPECT_EQ(cameras.windowScale, 0.8f);
-    EXPECT_EQ(cameras.flyScale, 0.5f);
-    EXPECT_EQ(rig_.map->fieldOfView, 60);
-    EXPECT_EQ(rig_.mapOverlay->fieldOfView, 60);
-    EXPECT_EQ(Size(), 50);
-
-    Send::SendMsg(SendType::CameraToBattle);
-    EXPECT_EQ(Size(), 260);
-    BattleMgr::Instance().state = BattleState::Battle;
-    engine::Screen::Set(390, 845);
-    RunFrames(1);
-    EXPECT_EQ(cameras.windowScale, 1);
-    EXPECT_EQ(rig_.map->fieldOfView, 70);
-    EXPECT_EQ(Size(), 275);
 }
