@@ -686,6 +686,43 @@ class Deck {
 
 namespace {
 
+// The measured span cut into this many batches of whole chunks: their spread tells how far the
+// span's rate may be from the deck's long-run rate.
+constexpr size_t kBatches = 8;
+
+// Whether every strip that sends planes off has sent `departures` and its rate is known to
+// `tolerance` (the batches' standard error, relative). A strip that sends nothing (its flyways
+// are all taken by others) does not hold the measurement back. A steady deck settles after a
+// few batches; one whose planes wait on workers and random wants takes longer.
+bool Settled(const std::vector<std::vector<long>>& counted, long departures, double tolerance) {
+    size_t chunks = counted.size();
+    if (chunks < kBatches) return false;
+    bool any = false;
+    for (size_t strip = 0; strip < counted.back().size(); ++strip) {
+        long total = counted.back()[strip];
+        if (total == 0) continue;
+        any = true;
+        if (total < departures) return false;
+        double sum = 0, squares = 0;
+        long before = 0;
+        size_t from = 0;
+        for (size_t batch = 1; batch <= kBatches; ++batch) {
+            size_t to = chunks * batch / kBatches;
+            long upTo = counted[to - 1][strip];
+            double rate = static_cast<double>(upTo - before) / static_cast<double>(to - from);
+            sum += rate;
+            squares += rate * rate;
+            before = upTo;
+            from = to;
+        }
+        double mean = sum / kBatches;
+        double variance =
+            std::max(0.0, squares / kBatches - mean * mean) * kBatches / (kBatches - 1);
+        if (std::sqrt(variance / kBatches) > tolerance * mean) return false;
+    }
+    return any;
+}
+
 auto StripKey(const DeckSetup::Strip& s) {
     return std::tie(s.index, s.lineIndex, s.showStep, s.efficiencyMul);
 }
@@ -723,24 +760,20 @@ bool DeckSetup::operator<(const DeckSetup& other) const {
 }
 
 DeckPace MeasurePace(const DeckLayout& layout, const DeckSetup& setup, std::uint32_t seed,
-                     long departures, double warmUp, double longest) {
+                     long departures, double tolerance, double warmUp, double longest) {
     Deck deck(layout, setup, seed);
     Frame warm = static_cast<Frame>(warmUp * 60.0);
     deck.RunUntil(warm);
     deck.ResetCounts();
     Frame end = warm + static_cast<Frame>(longest * 60.0), at = warm;
-    // A strip that sends nothing (its flyways are all taken by others) does not hold it back.
-    auto enough = [&] {
-        bool any = false;
-        for (const auto& strip : deck.Strips()) {
-            if (strip.departures > 0 && strip.departures < departures) return false;
-            any = any || strip.departures > 0;
-        }
-        return any;
-    };
-    while (at < end && !enough()) {
+    // Departures so far, by strip, at the end of each chunk.
+    std::vector<std::vector<long>> counted;
+    while (at < end && !Settled(counted, departures, tolerance)) {
         at = std::min(end, at + kMeasureChunk);
         deck.RunUntil(at);
+        counted.emplace_back();
+        for (const auto& strip : deck.Strips())
+            counted.back().push_back(strip.departures);
     }
     double seconds = static_cast<double>(at - warm) / 60.0;
     DeckPace pace;

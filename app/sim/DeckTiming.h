@@ -62,9 +62,11 @@ struct DeckPace {
     std::map<int, double> firstDeparture;
 };
 
-// Runs the timing model from an empty deck for `warmUp` seconds, then counts departures until
-// every strip that sends planes off has sent `departures` or `longest` seconds have passed.
+// Runs the timing model from an empty deck for `warmUp` seconds, then counts departures a minute
+// at a time until every strip that sends planes off has sent `departures` and its rate is known
+// to `tolerance` (relative standard error), or `longest` seconds have passed.
 DeckPace MeasurePace(const DeckLayout& layout, const DeckSetup& setup, std::uint32_t seed,
-                     long departures = 320, double warmUp = 300, double longest = 7200);
+                     long departures = 64, double tolerance = 0.003, double warmUp = 300,
+                     double longest = 7200);
 
 }  // namespace sim

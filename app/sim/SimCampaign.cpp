@@ -39,6 +39,12 @@ void SimCampaign::Play(double now) {
     }
 }
 
+bool SimCampaign::WantsToPlay(double now) const {
+    // Only won levels fill pots: a visit to a map with none finds nothing.
+    bool visit = now + kSlack >= nextVisit_ && MapMgr::Instance().GetCurLevel() > 0;
+    return visit || choice_.WorthAttacking();
+}
+
 bool SimCampaign::Fight() {
     PointInfo* level = MapMgr::Instance().GetNextBattleInfo();
     if (!level) return false;

@@ -15,6 +15,8 @@ class SimCampaign {
     // At a decision tick `now`: the pots when a visit is due (or a level is fought), then every
     // level worth fighting.
     void Play(double now);
+    // Whether the round at `now` visits the pots or fights.
+    bool WantsToPlay(double now) const;
     // The next moment the pots are visited.
     double NextVisit() const { return nextVisit_; }
 

@@ -18,6 +18,7 @@ const char* kUsage =
     "  --hours H            simulated hours (24)\n"
     "  --seed N             the run's chance draws (1)\n"
     "  --no-ads             no advertisement: no prestige steps, no advertisement boosts\n"
+    "  --no-campaign        no battles and no campaign pots: the deck alone\n"
     "  --breaks PLAY,AWAY   minutes of play, then minutes away, over and over\n"
     "  --sample SECONDS     one CSV row every SECONDS of simulated time (60)\n"
     "  --csv FILE           where the CSV goes (standard output)\n"
@@ -36,14 +37,17 @@ bool ParseBreaks(const std::string& text, sim::SimOptions& options) {
 }
 
 void Report(const sim::SimOptions& options, const sim::SimSummary& summary) {
+    double speed = summary.simulatedSeconds / 3600.0 / std::max(summary.wallSeconds, 1e-9);
     std::fprintf(stderr,
                  "flightdeck-sim: %s %s%s, %.1f simulated hours in %.2f s of wall time "
-                 "(%.0f simulated hours per second), earned %.6g, world %d\n",
+                 "(%.*f simulated hours per second), earned %.6g, world %d\n",
                  options.full ? "full" : "fast", sim::StrategyName(options.strategy),
                  options.replay ? " on a full run's purchases" : "",
                  summary.simulatedSeconds / 3600.0, summary.wallSeconds,
-                 summary.simulatedSeconds / 3600.0 / std::max(summary.wallSeconds, 1e-9),
-                 summary.earned, summary.world);
+                 speed < 10    ? 2
+                 : speed < 100 ? 1
+                               : 0,
+                 speed, summary.earned, summary.world);
 }
 
 double Difference(double value, double reference) {
@@ -74,6 +78,8 @@ int main(int argc, char** argv) {
             options.seed = static_cast<std::uint32_t>(std::strtoul(value().c_str(), nullptr, 10));
         } else if (arg == "--no-ads") {
             options.ads = false;
+        } else if (arg == "--no-campaign") {
+            options.campaign = false;
         } else if (arg == "--breaks") {
             ok = ParseBreaks(value(), options);
         } else if (arg == "--sample") {

@@ -31,6 +31,7 @@
 #include "shell/Singleton.h"
 #include "sim/DeckReading.h"
 #include "sim/SimCampaign.h"
+#include "ui/BaseWindow.h"
 #include "ui/OfflineWindow.h"
 #include "ui/WindowMgr.h"
 
@@ -282,8 +283,20 @@ class Run {
         lastDiamonds_ = diamonds;
     }
 
+    // The simulated player answers every window that covers the deck as a tap beside it does:
+    // a new plane's window, the rating prompt, the offer to start over.
+    static void CloseCoveringWindows() {
+        WindowMgr& windows = WindowMgr::Instance();
+        for (int guard = 0; guard < 16; ++guard) {
+            BaseWindow* window = windows.TopModalWindow();
+            if (!window) return;
+            windows.CloseWindow(window->WindowName());
+        }
+    }
+
     // Returns whether the round bought or changed anything.
     bool Decide() {
+        CloseCoveringWindows();
         Settle("play");
         // The campaign's gold is there for the round's choices.
         if (options_.campaign) {
@@ -425,23 +438,44 @@ class Run {
             now_ = next;
             StepShips(static_cast<float>(step));
             owed_ += income * step;
-            // The game's own clock moves when the game is looked at: a round of choices, a boost's
-            // end, the end of the span.
+            // The game's own clock moves when the game is looked at: a boost's end, the end of the
+            // span, and a round of choices that needs the clock.
             unframed_ += step;
-            if (now_ >= decision || now_ >= boostEnd || now_ >= until) {
-                Frame(unframed_);
-                unframed_ = 0;
-                Settle("play");
-            }
+            // Only a frame or a round of choices changes the deck's set-up.
+            bool looked =
+                now_ >= boostEnd || now_ >= until || (now_ >= decision && RoundNeedsClock());
+            if (looked) Look();
             if (now_ >= decision || now_ >= recorder_.NextRow() || now_ >= until) PayOwed();
             if (now_ >= decision) {
                 stalled_ = !Decide();
                 nextCost_ = roundNextCost_ >= 0 ? roundNextCost_ : NextCost(options_.strategy);
                 stuck_ = stalled_ && CurrencyMgr::Instance().Gold() >= nextCost_;
             }
-            pace_.Refresh(now_);
+            if (looked || now_ >= decision) pace_.Refresh(now_);
             recorder_.At(now_);
         }
+    }
+
+    // Runs the game's frame over the time since the last one.
+    void Look() {
+        if (unframed_ <= 0) return;
+        Frame(unframed_);
+        unframed_ = 0;
+        Settle("play");
+    }
+
+    // A round that only buys reads the purse and the prices, which the deck's pay and the ships'
+    // pots keep without a frame. One that may start a boost, fight or visit the campaign or
+    // change worlds starts its timers on the game's clock, so the clock must be up to date; and
+    // it never lags by more than a few minutes.
+    bool RoundNeedsClock() const {
+        constexpr double kLongestLag = 300;
+        if (unframed_ >= kLongestLag) return true;
+        ADMgr& ads = ADMgr::Instance();
+        if (options_.ads && (!ads.speedInUse() || !ads.doubleGainInUse())) return true;
+        if (options_.campaign && campaign_.WantsToPlay(now_)) return true;
+        WorldMgr& worlds = WorldMgr::Instance();
+        return worlds.GetUnlockMaxWorld() > worlds.CurWorldID();
     }
 
     // The deck's gold goes to the purse when something reads it: a round of choices or a row.
@@ -472,6 +506,7 @@ class Run {
     // A world change runs frame by frame as in the full mode, its choices at the same ticks, until
     // the new world's deck stands.
     void Transition(double until) {
+        Look();
         double tick = std::min(std::floor(now_) + 1, until);
         PlayFull(tick);
         WorldMgr& worlds = WorldMgr::Instance();
@@ -485,6 +520,7 @@ class Run {
 
     // The game loses the focus, the clock runs on, the game comes back and takes the offer.
     void Away(double seconds) {
+        Look();
         Settle("play");
         engine_->SetFocus(false);
         Frame(kFrame);

@@ -76,15 +76,18 @@ void ParticleSystem::Emit(int count) {
     axis = glm::dot(axis, axis) > 0 ? glm::normalize(node.Rotation() * axis) : Vec3(0, 1, 0);
     Vec3 side = glm::normalize(glm::abs(axis.y) < 0.99f ? glm::cross(axis, Vec3(0, 1, 0))
                                                         : glm::cross(axis, Vec3(1, 0, 0)));
+    // With `side`, the axes of the plane across the axis.
+    Vec3 other = glm::cross(axis, side);
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
     float cosSpread = std::cos(glm::radians(std::clamp(settings.spread, 0.0f, 180.0f)));
     for (int i = 0; i < count; ++i) {
-        // Uniform over the cap of the cone.
-        float cosAngle = 1 - unit(random_) * (1 - cosSpread);
+        // Uniform over the cap of the cone: the axis tilted by the angle towards a direction
+        // turned about it.
+        float cosAngle = std::clamp(1 - unit(random_) * (1 - cosSpread), -1.0f, 1.0f);
+        float sinAngle = std::sqrt(1 - cosAngle * cosAngle);
         float turn = unit(random_) * glm::two_pi<float>();
-        Quat around = glm::angleAxis(turn, axis);
-        Vec3 direction =
-            glm::angleAxis(std::acos(std::clamp(cosAngle, -1.0f, 1.0f)), around * side) * axis;
+        Vec3 toward = side * std::sin(turn) - other * std::cos(turn);
+        Vec3 direction = axis * cosAngle + toward * sinAngle;
         float speed = settings.speed + settings.speedSpread * (unit(random_) * 2 - 1);
         Vec3 start = origin;
         if (settings.radius > 0) start += direction * (settings.radius * unit(random_));

@@ -10,7 +10,8 @@ namespace engine {
 struct DrawList2D;
 
 // A ribbon behind a moving node: points dropped as it moves live `time` seconds, and the ribbon
-// narrows and fades from the node back to the oldest point. Hiding the object clears it.
+// narrows and fades from the node back to the oldest point. Hiding the object clears it. It is
+// drawn through the points a few pixels apart on the screen: a far or slow trail needs no more.
 class Trail : public Component {
   public:
     float time = 0.5f;
@@ -37,19 +38,21 @@ class Trail : public Component {
         float age;
     };
     void Advance(float seconds);
-    void DrawOwn(const Vec3& viewForward, DrawList2D& out) const;
+    void DrawOwn(const Mat4& viewProjection, const Vec3& viewForward, DrawList2D& out) const;
 
-    // A vertex of the ribbon as drawn: half its width across the view, its colour, and whether
-    // the segment to the next one is long enough to draw.
+    // A vertex of the ribbon as drawn: its two edges (half its width either way across the
+    // view), its colour, and whether the segment to the next one is long enough to draw.
     struct Rung {
-        Vec3 side;
+        Vec3 minus, plus;
         Vec4 color;
         bool segment;
     };
 
     std::vector<Point> points_;  // oldest first
     bool registered_ = false;
-    static inline std::vector<Rung> rungs_;  // kept between frames
+    // Kept between frames: the vertices drawn (by point, the node's own last) and their rungs.
+    static inline std::vector<std::size_t> drawn_;
+    static inline std::vector<Rung> rungs_;
 };
 
 }  // namespace engine

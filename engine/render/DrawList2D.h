@@ -47,11 +47,11 @@ struct DrawList2D {
     template <typename Corners>
     void AddQuads(std::size_t count, int texture, Corners&& corners, const Vec4* clip = nullptr) {
         AddQuadIndices(count, texture, clip);
-        Vertex2D quad[4];
-        for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t first = vertices.size();
+        vertices.resize(first + 4 * count);
+        Vertex2D* quad = vertices.data() + first;
+        for (std::size_t i = 0; i < count; ++i, quad += 4)
             corners(i, quad);
-            vertices.insert(vertices.end(), quad, quad + 4);
-        }
     }
 
   private:

@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::int32_t kNotDrawn = -1;
 constexpr std::int32_t kTransparent = -2;  // on the pass's layers, drawn by the transparent part
+constexpr std::int32_t kCulled = -3;       // opaque, on the pass's layers, out of its view
 
 }  // namespace
 
@@ -29,17 +30,20 @@ const PassBatches& RenderQueue::BuildPass(const void* viewer, const Mat4& viewPr
     auto found = std::find_if(passes_.begin(), passes_.end(),
                               [viewer](const Pass& pass) { return pass.viewer == viewer; });
     Pass& pass = found != passes_.end() ? *found : passes_.emplace_back();
-    bool same = pass.viewer == viewer && pass.viewProjection == viewProjection && pass.eye == eye &&
-                pass.forward == forward && pass.layerMask == layerMask &&
-                pass.orderVersion == KeptMeshes::OrderVersion() && pass.frameItems == frameItems_;
+    bool sameMeshes = pass.viewer == viewer && pass.layerMask == layerMask &&
+                      pass.orderVersion == KeptMeshes::OrderVersion() &&
+                      pass.frameItems == frameItems_;
+    bool viewMoved =
+        pass.viewProjection != viewProjection || pass.eye != eye || pass.forward != forward;
     pass.drawn = true;
     Frustum frustum(viewProjection);
-    lastBuilt_ = !same || !Patch(pass, frustum);
+    lastBuilt_ = !sameMeshes || (viewMoved && !SameInView(pass, frustum)) ||
+                 !Patch(pass, frustum, viewMoved);
+    pass.viewer = viewer;
+    pass.viewProjection = viewProjection;
+    pass.eye = eye;
+    pass.forward = forward;
     if (lastBuilt_) {
-        pass.viewer = viewer;
-        pass.viewProjection = viewProjection;
-        pass.eye = eye;
-        pass.forward = forward;
         pass.layerMask = layerMask;
         pass.orderVersion = KeptMeshes::OrderVersion();
         Build(pass, frustum);
@@ -48,10 +52,29 @@ const PassBatches& RenderQueue::BuildPass(const void* viewer, const Mat4& viewPr
     return pass.batches;
 }
 
-bool RenderQueue::Patch(Pass& pass, const Frustum& frustum) {
+bool RenderQueue::SameInView(const Pass& pass, const Frustum& frustum) const {
+    auto drawn = [&](const RenderItem& item) {
+        return !item.state.transparent && (item.layerBit & pass.layerMask) &&
+               frustum.Intersects(item.center, item.radius);
+    };
+    // Kept meshes written since are as they are now: Patch sees them again either way.
+    for (std::uint32_t slot : pass.opaqueSlots)
+        if (!drawn(KeptMeshes::Item(static_cast<int>(slot)))) return false;
+    for (std::uint32_t slot : pass.culledSlots)
+        if (drawn(KeptMeshes::Item(static_cast<int>(slot)))) return false;
+    const Frustum before(pass.viewProjection);
+    for (const RenderItem& item : pass.frameItems)
+        if (!item.state.transparent && (item.layerBit & pass.layerMask) &&
+            before.Intersects(item.center, item.radius) !=
+                frustum.Intersects(item.center, item.radius))
+            return false;
+    return true;
+}
+
+bool RenderQueue::Patch(Pass& pass, const Frustum& frustum, bool viewMoved) {
     std::span<const std::uint32_t> writes;
     if (!KeptMeshes::WritesSince(pass.writesSeen, writes)) return false;
-    bool transparentMoved = false;
+    bool transparentMoved = viewMoved;
     for (std::uint32_t slot : writes) {
         if (slot >= pass.instanceOf.size()) return false;
         const RenderItem& item = KeptMeshes::Item(static_cast<int>(slot));
@@ -62,9 +85,14 @@ bool RenderQueue::Patch(Pass& pass, const Frustum& frustum) {
             transparentMoved = transparentMoved || onLayers;
             continue;
         }
-        const bool visible = onLayers && frustum.Intersects(item.center, item.radius);
-        if (visible != (at >= 0)) return false;
-        if (visible) pass.batches.instances[static_cast<std::size_t>(at)] = item.instance;
+        if (!onLayers) {
+            if (at != kNotDrawn) return false;
+        } else if (!frustum.Intersects(item.center, item.radius)) {
+            if (at != kCulled) return false;
+        } else {
+            if (at < 0) return false;
+            pass.batches.instances[static_cast<std::size_t>(at)] = item.instance;
+        }
     }
     if (transparentMoved) BuildTransparent(pass, frustum);
     return true;
@@ -74,11 +102,13 @@ void RenderQueue::Build(Pass& pass, const Frustum& frustum) {
     PassBatches& out = pass.batches;
     out.Clear();
     // Only the slots the last build marked are put back: most slots stand idle in pools.
-    for (const std::vector<std::uint32_t>* marked : {&pass.opaqueSlots, &pass.transparentSlots})
+    for (const std::vector<std::uint32_t>* marked :
+         {&pass.opaqueSlots, &pass.culledSlots, &pass.transparentSlots})
         for (std::uint32_t slot : *marked)
             if (slot < pass.instanceOf.size()) pass.instanceOf[slot] = kNotDrawn;
     pass.instanceOf.resize(static_cast<std::size_t>(KeptMeshes::SlotLimit()), kNotDrawn);
     pass.opaqueSlots.clear();
+    pass.culledSlots.clear();
     pass.transparentSlots.clear();
     pass.frameItems = frameItems_;
     // This frame's own meshes in drawing order too (few: an insertion sort keeps ties in order).
@@ -106,7 +136,13 @@ void RenderQueue::Build(Pass& pass, const Frustum& frustum) {
             }
             continue;
         }
-        if (!frustum.Intersects(item.center, item.radius)) continue;
+        if (!frustum.Intersects(item.center, item.radius)) {
+            if (slot >= 0) {
+                pass.instanceOf[static_cast<std::size_t>(slot)] = kCulled;
+                pass.culledSlots.push_back(static_cast<std::uint32_t>(slot));
+            }
+            continue;
+        }
         if (slot >= 0) {
             pass.instanceOf[static_cast<std::size_t>(slot)] =
                 static_cast<std::int32_t>(out.instances.size());

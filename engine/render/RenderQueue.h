@@ -28,10 +28,12 @@ struct PassBatches {
 // and per camera the batches it sees: culled by layer and view, opaque ones grouped by state
 // and mesh (so draw calls grow with materials and meshes, not objects), transparent ones from
 // back to front, merged where neighbours match; items that tie keep the order their renderers
-// were turned on. A viewer's batches are kept from frame to frame: when the view, the order of
-// the kept meshes and this frame's own meshes are as before, only the kept meshes written since
-// are looked at again (an opaque one that stays in view or out of it is patched in place, a
-// transparent one sorts the transparent part again); anything else builds the pass afresh.
+// were turned on. A viewer's batches are kept from frame to frame: when the order of the kept
+// meshes and this frame's own meshes are as before, only the kept meshes written since are
+// looked at again (an opaque one that stays in view or out of it is patched in place, a
+// transparent one sorts the transparent part again). A view that moved (a shaking camera) keeps
+// them too while no opaque mesh comes into view or leaves it; its transparent part is sorted
+// again. Anything else builds the pass afresh.
 class RenderQueue {
   public:
     // Forgets this frame's own meshes.
@@ -64,6 +66,7 @@ class RenderQueue {
         std::vector<RenderItem> frameItems;           // this frame's own meshes it was built with
         std::vector<std::int32_t> instanceOf;         // by kept slot: its opaque instance, or -1
         std::vector<std::uint32_t> opaqueSlots;       // kept, drawn
+        std::vector<std::uint32_t> culledSlots;       // kept, opaque, on the layers, out of view
         std::vector<std::uint32_t> transparentSlots;  // kept, on the pass's layers
         std::uint32_t opaqueInstances = 0;
         PassBatches batches;
@@ -73,7 +76,9 @@ class RenderQueue {
         std::uint32_t index;
         const RenderItem* item;
     };
-    bool Patch(Pass& pass, const Frustum& frustum);
+    // Whether every opaque mesh the pass was built with is in `frustum` as it was in the last.
+    bool SameInView(const Pass& pass, const Frustum& frustum) const;
+    bool Patch(Pass& pass, const Frustum& frustum, bool viewMoved);
     void Build(Pass& pass, const Frustum& frustum);
     void BuildTransparent(Pass& pass, const Frustum& frustum);
     static void Emit(const RenderItem& item, PassBatches& out, std::vector<MeshBatch>& batches);

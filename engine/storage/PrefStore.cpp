@@ -84,6 +84,7 @@ bool PrefStore::LoadFile(const std::string& path, bool& existed) {
         return false;
     }
     values_ = std::move(*result.values);
+    Reindex();
     const auto& repeated = result.repeatedKeys;
     for (size_t i = 0; i < repeated.size() && i < kRepeatsNamed; ++i)
         Log::Warning("Save file " + path + " repeats the key " + LogQuote(repeated[i]) +
@@ -96,6 +97,7 @@ bool PrefStore::LoadFile(const std::string& path, bool& existed) {
 
 bool PrefStore::Load() {
     values_.clear();
+    index_.clear();
     mainDamaged_ = false;
     if (directory_.empty()) return false;  // a store in memory only
     bool mainExisted = false, backupExisted = false;
@@ -106,6 +108,7 @@ bool PrefStore::Load() {
         return true;
     }
     values_.clear();
+    index_.clear();
     if (mainExisted || backupExisted)
         Log::Error("No usable save in " + directory_ + ": starting empty");
     return false;
@@ -152,65 +155,86 @@ bool PrefStore::ReplaceAll(PrefMap values) {
     values_ = std::move(values);
     for (auto& [key, entry] : values_)
         entry.line.clear();
+    Reindex();
     return Flush() && kept;
 }
 
+void PrefStore::Reindex() {
+    index_.clear();
+    index_.reserve(values_.size());
+    for (auto it = values_.begin(); it != values_.end(); ++it)
+        index_.emplace(it->first, it);
+}
+
+PrefMap::iterator PrefStore::Find(std::string_view key) {
+    auto found = index_.find(key);
+    return found == index_.end() ? values_.end() : found->second;
+}
+
+PrefMap::const_iterator PrefStore::Find(std::string_view key) const {
+    auto found = index_.find(key);
+    return found == index_.end() ? values_.cend() : PrefMap::const_iterator(found->second);
+}
+
+template <typename T>
+void PrefStore::Put(std::string_view key, T&& value) {
+    auto it = Find(key);
+    if (it != values_.end()) {
+        it->second.Set(std::forward<T>(value));
+        return;
+    }
+    auto placed = values_.emplace(std::string(key), std::forward<T>(value)).first;
+    index_.emplace(placed->first, placed);
+}
+
 int PrefStore::GetInt(std::string_view key, int defaultValue) const {
-    auto it = values_.find(key);
+    auto it = Find(key);
     if (it == values_.end()) return defaultValue;
     const int* value = std::get_if<int>(&it->second.value);
     return value ? *value : defaultValue;
 }
 
 float PrefStore::GetFloat(std::string_view key, float defaultValue) const {
-    auto it = values_.find(key);
+    auto it = Find(key);
     if (it == values_.end()) return defaultValue;
     const float* value = std::get_if<float>(&it->second.value);
     return value ? *value : defaultValue;
 }
 
 std::string PrefStore::GetString(std::string_view key, const std::string& defaultValue) const {
-    auto it = values_.find(key);
+    auto it = Find(key);
     if (it == values_.end()) return defaultValue;
     const std::string* value = std::get_if<std::string>(&it->second.value);
     return value ? *value : defaultValue;
 }
 
 void PrefStore::SetInt(std::string_view key, int value) {
-    auto it = values_.find(key);
-    if (it != values_.end())
-        it->second.Set(value);
-    else
-        values_.emplace(std::string(key), value);
+    Put(key, value);
 }
 
 void PrefStore::SetFloat(std::string_view key, float value) {
-    auto it = values_.find(key);
-    if (it != values_.end())
-        it->second.Set(value);
-    else
-        values_.emplace(std::string(key), value);
+    Put(key, value);
 }
 
 void PrefStore::SetString(std::string_view key, std::string value) {
-    auto it = values_.find(key);
-    if (it != values_.end())
-        it->second.Set(std::move(value));
-    else
-        values_.emplace(std::string(key), std::move(value));
+    Put(key, std::move(value));
 }
 
 bool PrefStore::HasKey(std::string_view key) const {
-    return values_.find(key) != values_.end();
+    return index_.count(key) > 0;
 }
 
 void PrefStore::DeleteKey(std::string_view key) {
-    auto it = values_.find(key);
-    if (it != values_.end()) values_.erase(it);
+    auto found = index_.find(key);
+    if (found == index_.end()) return;
+    PrefMap::iterator it = found->second;
+    index_.erase(found);
+    values_.erase(it);
 }
 
 void PrefStore::DeleteAll() {
     values_.clear();
+    index_.clear();
 }
 
 PrefStore& PrefStore::Current() {

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/storage/SaveFile.h"
 
@@ -21,6 +22,9 @@ class PrefStore {
     // it lives in memory only; so it does, with an error line, when the name is empty or is not
     // one line.
     PrefStore(std::string directory, std::string formatLine, std::string fileName = "prefs.sav");
+    // The index points into the map: a store is never copied.
+    PrefStore(const PrefStore&) = delete;
+    PrefStore& operator=(const PrefStore&) = delete;
 
     // Reads the save (or its backup). Returns false when nothing usable was found.
     bool Load();
@@ -58,12 +62,21 @@ class PrefStore {
 
   private:
     bool LoadFile(const std::string& path, bool& existed);
+    PrefMap::iterator Find(std::string_view key);
+    PrefMap::const_iterator Find(std::string_view key) const;
+    template <typename T>
+    void Put(std::string_view key, T&& value);
+    // Builds the index again after `values_` was replaced as a whole.
+    void Reindex();
     void SyncDirectory();
 
     std::string directory_;
     std::string formatLine_;
     std::string fileName_;
     PrefMap values_;
+    // The keys of `values_` by hash: the game reads and writes some of them every frame, and the
+    // sorted map (kept for the file's order) compares long shared prefixes on every lookup.
+    std::unordered_map<std::string_view, PrefMap::iterator> index_;
     bool mainDamaged_ = false;
 #ifndef __EMSCRIPTEN__
     bool directorySyncFailed_ = false;  // said once until a sync succeeds again

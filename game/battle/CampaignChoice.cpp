@@ -14,10 +14,12 @@ bool CampaignChoice::Attackable(const PointInfo& point) const {
 
 bool CampaignChoice::WorthAttacking() const {
     const PointInfo* next = MapMgr::Instance().GetNextBattleInfo();
-    if (!next || !Attackable(*next)) return false;
-    return next->CheckUnlock() ||
-           CurrencyMgr::Instance().Diamond() + MapMgr::Instance().GetTotalDiamond() >=
-               next->GetCost();
+    if (!next) return false;
+    // The price first: weighing the battle is the dearer question.
+    bool payable =
+        next->CheckUnlock() ||
+        CurrencyMgr::Instance().Diamond() + MapMgr::Instance().GetTotalDiamond() >= next->GetCost();
+    return payable && Attackable(*next);
 }
 
 void CampaignChoice::Lost(int level, double attack) {

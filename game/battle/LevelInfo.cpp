@@ -79,6 +79,11 @@ void LevelInfo::Update(float dt) {
     }
 }
 
+void LevelInfo::SaveGame() {
+    for (auto& point : InfoList)
+        point->SaveGame();
+}
+
 void LevelInfo::SetCurLevel(int value) {
     curLevel_ = value;
     LocalSave::SetInt(Key("CUR_LEVEL"), value);

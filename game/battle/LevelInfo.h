@@ -34,6 +34,8 @@ class LevelInfo {
     void CollectTotalGain();
     void Reset();
     void Update(float dt);
+    // Writes what the levels keep in memory between their own saves.
+    void SaveGame();
 
     int CurLevel() const { return curLevel_; }
     void SetCurLevel(int value);

@@ -11,6 +11,7 @@ class MapInfo {
 
     void Reset() { levelInfo.Reset(); }
     void Update(float dt) { levelInfo.Update(dt); }
+    void SaveGame() { levelInfo.SaveGame(); }
     double GetTotalMoney() const { return levelInfo.TotalMoney(); }
     double GetTotalDiamond() const { return levelInfo.TotalDiamond(); }
     int GetCurLevel() const { return levelInfo.CurLevel(); }

@@ -11,6 +11,7 @@ void MapMgr::Init() {
     Send::RegisterMsg(SendType::AddLevel, this, &MapMgr::AddLevel);
     Send::RegisterMsg(SendType::IncreaseWorld, this, &MapMgr::IncreaseWorld);
     Send::RegisterMsg(SendType::ResetFinishInit, this, &MapMgr::ResetFinishInit);
+    Send::RegisterMsg(SendType::SaveGame, this, &MapMgr::SaveGame);
 }
 
 void MapMgr::Clear() {
@@ -19,6 +20,7 @@ void MapMgr::Clear() {
     Send::UnregisterMsg(SendType::AddLevel, this, &MapMgr::AddLevel);
     Send::UnregisterMsg(SendType::IncreaseWorld, this, &MapMgr::IncreaseWorld);
     Send::UnregisterMsg(SendType::ResetFinishInit, this, &MapMgr::ResetFinishInit);
+    Send::UnregisterMsg(SendType::SaveGame, this, &MapMgr::SaveGame);
 }
 
 void MapMgr::InitDic() {
@@ -89,4 +91,9 @@ void MapMgr::IncreaseWorld(const Args&) {
 
 void MapMgr::ResetFinishInit(const Args&) {
     InitDic();
+}
+
+void MapMgr::SaveGame(const Args&) {
+    for (auto& [worldIndex, info] : infoDic)
+        info->SaveGame();
 }

@@ -38,4 +38,5 @@ class MapMgr : public Singleton<MapMgr> {
     void AddLevel(const Args& args);
     void IncreaseWorld(const Args& args);
     void ResetFinishInit(const Args& args);
+    void SaveGame(const Args& args);
 };

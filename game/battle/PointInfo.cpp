@@ -1,5 +1,7 @@
 #include "battle/PointInfo.h"
 
+#include <cmath>
+
 #include "battle/MapMgr.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/WorldMgr.h"
@@ -21,6 +23,7 @@ PointInfo::PointInfo(int world, int round, const RefMap& row, int curLevel)
     if (level <= curLevel) SetIsClear(true);
     gainTimer_ = LocalSave::GetFloat(Key("GAIN_TIMER"), 0);
     if (!(gainTimer_ >= 0)) gainTimer_ = 0;
+    savedGainTimer_ = gainTimer_;
     gain = WorldMgr::Instance().GetGainByRank(worldIndex, GetRank());
 }
 
@@ -108,18 +111,24 @@ void PointInfo::Reset() {
 }
 
 void PointInfo::Update(float dt) {
-    SetGainTimer(gainTimer_ + dt);
+    gainTimer_ += dt;
     // A long step (a stalled frame, a headless run's jump) pays every period it spans.
     while (gainTimer_ >= gainDuration) {
         SetGainTimer(gainTimer_ - gainDuration);
         Send::SendMsg(SendType::AddTotalGain, Args::Of(collectGain_));
         checkShowAction.Raise();
     }
+    // Every frame would write a key per won level; a second is all a crash may cost.
+    if (std::floor(gainTimer_) != std::floor(savedGainTimer_)) SetGainTimer(gainTimer_);
     refreshTimeAction.Raise(gainDuration - gainTimer_, gainTimer_ / gainDuration);
 }
 
+void PointInfo::SaveGame() {
+    if (gainTimer_ != savedGainTimer_) SetGainTimer(gainTimer_);
+}
+
 void PointInfo::SetGainTimer(float value) {
-    gainTimer_ = value;
+    gainTimer_ = savedGainTimer_ = value;
     LocalSave::SetFloat(Key("GAIN_TIMER"), value);
 }
 

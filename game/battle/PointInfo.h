@@ -53,7 +53,10 @@ class PointInfo {
     // A battle on this level was lost.
     void BattleFailEvent() const;
     void Reset();
+    // Counts the pay period on. The save hears the timer at each whole second and each payment;
+    // SaveGame writes it exactly.
     void Update(float dt);
+    void SaveGame();
 
     float GainTimer() const { return gainTimer_; }
     void SetGainTimer(float value);
@@ -68,6 +71,7 @@ class PointInfo {
     std::string Key(const char* tag) const;
 
     float gainTimer_ = 0;
+    float savedGainTimer_ = 0;  // what the save holds
     bool isClear_ = false;
     double collectGain_ = 0;
     bool isFirstPlay_ = true;

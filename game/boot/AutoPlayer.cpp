@@ -36,17 +36,6 @@ constexpr int kCloseTries = 4;
 constexpr std::string_view kCloseButtons[] = {"btnClose", "closeBtn", "btnNo", "btnOK"};
 
 // The latest modal window open over the deck; nullptr when none is.
-BaseWindow* CoveringWindow() {
-    WindowMgr& windows = WindowMgr::Instance();
-    const std::vector<std::string>& open = windows.OpenList();
-    for (auto name = open.rbegin(); name != open.rend(); ++name) {
-        BaseWindow* window = windows.GetWindow(*name);
-        if (window && window->HasOpen() && window->windowInfo().windowType == WindowType::Modal)
-            return window;
-    }
-    return nullptr;
-}
-
 // The active close button of the window of that name while it is open; nullptr otherwise.
 engine::Node* CloseButtonOf(const std::string& name) {
     WindowMgr& windows = WindowMgr::Instance();
@@ -123,7 +112,7 @@ void AutoPlayer::Update() {
 }
 
 bool AutoPlayer::CloseCoveringWindow() {
-    BaseWindow* window = CoveringWindow();
+    BaseWindow* window = WindowMgr::Instance().TopModalWindow();
     if (!window) {
         closingTries_ = 0;
         return false;

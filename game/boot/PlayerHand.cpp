@@ -196,22 +196,42 @@ bool PlayerHand::PlanDrag(Vec2 point) {
     if (stuckX_) wanted.x = 0;
     if (stuckY_) wanted.y = 0;
     Vec2 size(Width(), Height());
-    Vec2 low = size * kReachMargin, high = size * (1 - kReachMargin);
-    Vec2 reach = (high - low) * 0.95f;
+    Vec2 reach = size * (1 - 2 * kReachMargin) * 0.95f;
     wanted = glm::clamp(wanted, -reach, reach);
-    if (glm::length(wanted) < engine::ui::UIPointer::kDragThreshold) return false;
+    // A long drag can start only in a narrow band at the screen's edge, where a button may stand
+    // (a tip's): a shorter one starts elsewhere, and the next look drags on.
+    for (float share : {1.0f, 0.5f, 0.25f}) {
+        Vec2 drag = wanted * share;
+        if (glm::length(drag) < engine::ui::UIPointer::kDragThreshold) return false;
+        if (PlanPath(drag)) return true;
+    }
+    return false;
+}
+
+bool PlayerHand::PlanPath(Vec2 drag) {
+    Vec2 size(Width(), Height());
+    Vec2 low = size * kReachMargin, high = size * (1 - kReachMargin);
+    // Where the finger may press for the whole drag to stay within reach.
+    Vec2 first = glm::max(low, low - drag), last = glm::min(high, high - drag);
     // Press and let go where no button is, so that the drag clicks nothing.
     auto& interface = engine::ui::UISystem::Instance();
-    for (Vec2 shift : {Vec2(0, 0), Vec2(0.15f, 0), Vec2(-0.15f, 0), Vec2(0, 0.1f), Vec2(0, -0.1f),
-                       Vec2(0.15f, 0.1f), Vec2(-0.15f, -0.1f)}) {
-        Vec2 from = Middle() - wanted * 0.5f + shift * size;
-        from = glm::clamp(from, glm::max(low, low - wanted), glm::min(high, high - wanted));
-        Vec2 to = from + wanted;
-        if (interface.HitsUI(from) || interface.HitsUI(to)) continue;
+    auto take = [&](Vec2 from) {
+        from = glm::clamp(from, first, last);
+        Vec2 to = from + drag;
+        if (interface.HitsUI(from) || interface.HitsUI(to)) return false;
         from_ = from;
         to_ = to;
         return true;
-    }
+    };
+    // Round the middle first, then anywhere the drag fits.
+    for (Vec2 shift : {Vec2(0, 0), Vec2(0.15f, 0), Vec2(-0.15f, 0), Vec2(0, 0.1f), Vec2(0, -0.1f),
+                       Vec2(0.15f, 0.1f), Vec2(-0.15f, -0.1f)})
+        if (take(Middle() - drag * 0.5f + shift * size)) return true;
+    constexpr int kSteps = 6;
+    for (int row = 0; row <= kSteps; ++row)
+        for (int column = 0; column <= kSteps; ++column)
+            if (take(first + (last - first) * Vec2(column, row) / static_cast<float>(kSteps)))
+                return true;
     return false;
 }
 

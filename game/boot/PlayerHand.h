@@ -39,6 +39,8 @@ class PlayerHand {
     Result Look();
     // Plans a drag that moves the button from `point` towards the middle; false when none helps.
     bool PlanDrag(engine::Vec2 point);
+    // Finds a press and a release `drag` apart that both miss the interface; false when none.
+    bool PlanPath(engine::Vec2 drag);
     void LearnFromDrag(engine::Vec2 before, engine::Vec2 after);
     bool InSafeArea(engine::Vec2 point) const;
     bool OnButton(const engine::Node& button, engine::Vec2 point) const;

@@ -19,6 +19,19 @@ const std::array<double, kCachedWorlds + 1>& WorldFactors() {
     return factors;
 }
 
+// Every power of ten a double holds, from std::pow itself so that the values are the same.
+constexpr int kLowestPower = -323, kHighestPower = 308;
+
+const std::array<double, kHighestPower - kLowestPower + 1>& PowersOfTen() {
+    static const std::array<double, kHighestPower - kLowestPower + 1> powers = [] {
+        std::array<double, kHighestPower - kLowestPower + 1> table{};
+        for (int e = kLowestPower; e <= kHighestPower; ++e)
+            table[static_cast<size_t>(e - kLowestPower)] = std::pow(10.0, e);
+        return table;
+    }();
+    return powers;
+}
+
 }  // namespace
 
 double WorldFactor(int worldIndex) {
@@ -28,7 +41,8 @@ double WorldFactor(int worldIndex) {
 }
 
 double Pow10(int exponent) {
-    return std::pow(10.0, exponent);
+    if (exponent < kLowestPower || exponent > kHighestPower) return std::pow(10.0, exponent);
+    return PowersOfTen()[static_cast<size_t>(exponent - kLowestPower)];
 }
 
 double FiniteMoney(double value) {

@@ -92,10 +92,10 @@ void WorldMgr::Update(float dt) {
 }
 
 int WorldMgr::GetUnlockMaxWorld() const {
-    int best = 1;
-    for (const auto& [index, world] : worldDic)
-        if (world->IsUnlocked()) best = std::max(best, index);
-    return best;
+    // From the top: the first unlocked world is the highest.
+    for (auto it = worldDic.rbegin(); it != worldDic.rend(); ++it)
+        if (it->second->IsUnlocked()) return std::max(1, it->first);
+    return 1;
 }
 
 void WorldMgr::RefreshSecondIncome() {

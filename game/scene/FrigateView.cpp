@@ -18,6 +18,11 @@ void FrigateView::RefreshLine() {
         if (!view.CheckNull()) view.Refresh();
 }
 
+void FrigateView::StopWorld(bool isStop) {
+    for (ShipView& view : shipViews)
+        if (!view.CheckNull()) view.StopWorld(isStop);
+}
+
 void FrigateView::Clear() {
     if (info) info->refreshLine = nullptr;
     for (ShipView& view : shipViews)

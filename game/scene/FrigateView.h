@@ -16,6 +16,7 @@ class FrigateView {
     void SetData(engine::Node* itemGO, FrigateInfo* info);
     void Clear();
     void RefreshLine();
+    void StopWorld(bool isStop);
     ShipView* GetShip(int index);
 
   private:

@@ -103,6 +103,7 @@ void ShipView::Clear() {
     if (btnCollect) btnCollect->onClick.RemoveListener(this, &ShipView::OnCollect);
     if (btnAD) btnAD->onClick.RemoveListener(this, &ShipView::OnADClick);
     btnCollect = btnAD = nullptr;
+    stopped_ = false;
     PlaceAtEnd();
     LineView::Clear();
     itemGO = nullptr;
@@ -179,11 +180,22 @@ void ShipView::OnCollect() {
     }
     if (btnCollect) deck::PopButton(&btnCollect->GetNode());
     shownPot_ = -1;
+    RefreshGainNow();
+}
+
+void ShipView::StopWorld(bool isStop) {
+    stopped_ = isStop;
+    if (!isStop) RefreshGainNow();
+}
+
+void ShipView::RefreshGainNow() {
+    ShipInfo* ship = Ship();
     RefreshGain(ship ? ship->countDuration - ship->gainTimer : 0,
                 ship ? ship->gainTimer / ship->countDuration : 0);
 }
 
 void ShipView::RefreshGain(float leftTime, float fillPercent) {
+    if (stopped_) return;
     int seconds = leftTime > 0 ? static_cast<int>(leftTime) : 0;
     if (seconds != shownSeconds_) {
         shownSeconds_ = seconds;

@@ -23,6 +23,8 @@ class ShipView : public LineView {
     void SuccessAD();
     void OnCollect();
     void RefreshGain(float leftTime, float fillPercent);
+    // A stopped deck is not on screen: its timers and pots are drawn again when it resumes.
+    void StopWorld(bool isStop);
     void Unlock();
     void ChangeAnim(int index);
 
@@ -34,6 +36,7 @@ class ShipView : public LineView {
 
   private:
     ShipInfo* Ship() const;
+    void RefreshGainNow();
     void PaintCollect();
     // Where an unslid ship stands: at the end of its slide.
     void PlaceAtEnd();
@@ -51,5 +54,6 @@ class ShipView : public LineView {
     // What is shown, so that texts change only when their value does.
     int shownSeconds_ = -1;
     double shownPot_ = -1;
+    bool stopped_ = false;
     int shownHasPot_ = -1;
 };

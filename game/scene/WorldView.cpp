@@ -74,6 +74,7 @@ void WorldView::Clear() {
 void WorldView::StopWorld(bool isStop) {
     landView->StopWorld(isStop);
     runwayView->StopWorld(isStop);
+    frigateView->StopWorld(isStop);
     if (BoatProxy* boat = Boat()) boat->StopWorld(isStop);
     deck::SetActive(itemGO, !isStop);
 }

@@ -4,6 +4,7 @@
 #include "economy/WorldMgr.h"
 #include "engine/core/Log.h"
 #include "scene/WorldView.h"
+#include "shell/CoDelegator.h"
 #include "shell/ObjectPool.h"
 #include "shell/Send.h"
 #include "shell/SendEnums.h"
@@ -33,8 +34,7 @@ void WorldViewMgr::Clear() {
 }
 
 void WorldViewMgr::InitMsg() {
-    Send::RegisterMsg(SendType::GoldChange, this, &WorldViewMgr::RefreshUI);
-    Send::RegisterMsg(SendType::GoldChange, this, &WorldViewMgr::RefreshTip);
+    Send::RegisterMsg(SendType::GoldChange, this, &WorldViewMgr::GoldChange);
     Send::RegisterMsg(SendType::UpgradeSuccess, this, &WorldViewMgr::RefreshTip);
     Send::RegisterMsg(SendType::RefreshTipArrow, this, &WorldViewMgr::RefreshTip);
     Send::RegisterMsg(SendType::RefreshWaitPlane, this, &WorldViewMgr::RefreshWaitPlane);
@@ -48,8 +48,8 @@ void WorldViewMgr::InitMsg() {
 }
 
 void WorldViewMgr::ClearMsg() {
-    Send::UnregisterMsg(SendType::GoldChange, this, &WorldViewMgr::RefreshUI);
-    Send::UnregisterMsg(SendType::GoldChange, this, &WorldViewMgr::RefreshTip);
+    Send::UnregisterMsg(SendType::GoldChange, this, &WorldViewMgr::GoldChange);
+    ToolMgr::StopCoroutineEx(goldRefresh);
     Send::UnregisterMsg(SendType::UpgradeSuccess, this, &WorldViewMgr::RefreshTip);
     Send::UnregisterMsg(SendType::RefreshTipArrow, this, &WorldViewMgr::RefreshTip);
     Send::UnregisterMsg(SendType::RefreshWaitPlane, this, &WorldViewMgr::RefreshWaitPlane);
@@ -62,8 +62,17 @@ void WorldViewMgr::ClearMsg() {
     Send::UnregisterMsg(SendType::CEOUpgrade, this, &WorldViewMgr::CEOUpgrade);
 }
 
-void WorldViewMgr::RefreshUI(const Args&) {
-    view->RefreshUI();
+void WorldViewMgr::GoldChange(const Args&) {
+    // However often the purse changes within a frame (a departure, a ship's pot, a purchase),
+    // the plates and the signs are drawn again once, at the next frame.
+    if (goldRefresh.Valid() && CoDelegator::Instance().IsRunning(goldRefresh)) return;
+    goldRefresh = ToolMgr::DelayCallBack(
+        [this] {
+            goldRefresh = {};
+            view->RefreshUI();
+            view->RefreshTip();
+        },
+        0);
 }
 
 void WorldViewMgr::RefreshTip(const Args&) {
@@ -77,6 +86,7 @@ void WorldViewMgr::RefreshWaitPlane(const Args& args) {
 void WorldViewMgr::RefreshWorld(const Args&) {
     // A crew restart still pending belongs to the old deck.
     ToolMgr::StopCoroutineEx(delaySetWorker);
+    ToolMgr::StopCoroutineEx(goldRefresh);
     view->Clear();
     InitView();
     Send::SendMsg(SendType::EnableDark,

@@ -45,7 +45,7 @@ class WorldViewMgr : public Singleton<WorldViewMgr> {
   private:
     void InitMsg();
     void ClearMsg();
-    void RefreshUI(const Args& args);
+    void GoldChange(const Args& args);
     void RefreshTip(const Args& args);
     void RefreshWaitPlane(const Args& args);
     void RefreshWorld(const Args& args);
@@ -58,4 +58,6 @@ class WorldViewMgr : public Singleton<WorldViewMgr> {
 
     std::unique_ptr<WorldView> view;
     engine::RoutineHandle delaySetWorker;
+    // The plates' redraw after a change of the purse, while one is pending.
+    engine::RoutineHandle goldRefresh;
 };

@@ -74,6 +74,7 @@ void TopDataWindow::OnPreOpen() {
     if (btnClose) PopInOut::Set(&btnClose->GetNode(), false, false);
     gold_.Reset(CurrencyMgr::Instance().Gold());
     diamond_.Reset(CurrencyMgr::Instance().Diamond());
+    currencyChanged_ = false;
     shownIncome_ = -1;
     RefreshIncome();
 }
@@ -124,11 +125,16 @@ bool TopDataWindow::Covers(const engine::Vec4& bounds) const {
 }
 
 void TopDataWindow::RefreshCurrency(const Args&) {
-    gold_.Show(CurrencyMgr::Instance().Gold());
-    diamond_.Show(CurrencyMgr::Instance().Diamond());
+    // The counters roll to the purse once per frame, however often it changed within it.
+    currencyChanged_ = true;
 }
 
 void TopDataWindow::Update() {
+    if (currencyChanged_) {
+        currencyChanged_ = false;
+        gold_.Show(CurrencyMgr::Instance().Gold());
+        diamond_.Show(CurrencyMgr::Instance().Diamond());
+    }
     RefreshIncome();
     CheckDarkTimeout();
     // The window the close button is for may close another way: a state switch, its own code.

@@ -107,6 +107,8 @@ class TopDataWindow : public BaseWindowWrapper<TopDataWindow> {
     RollingNumber gold_;
     RollingNumber diamond_;
     double shownIncome_ = -1;
+    // The purse changed since the counters last rolled to it.
+    bool currencyChanged_ = false;
     bool darking_ = false;
     // From EnableDark on to EnableDark off: the mask blocks the taps.
     bool requested_ = false;

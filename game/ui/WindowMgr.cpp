@@ -101,6 +101,16 @@ bool WindowMgr::IsOpen(const std::string& name) const {
     return std::find(openList.begin(), openList.end(), name) != openList.end();
 }
 
+BaseWindow* WindowMgr::TopModalWindow() const {
+    for (auto name = openList.rbegin(); name != openList.rend(); ++name) {
+        auto made = allList.find(*name);
+        BaseWindow* window = made == allList.end() ? nullptr : made->second;
+        if (window && window->HasOpen() && window->windowInfo().windowType == WindowType::Modal)
+            return window;
+    }
+    return nullptr;
+}
+
 MaskItemView* WindowMgr::GetMaskView(engine::Node& winTR) {
     auto free = std::find_if(maskItemViewList.begin(), maskItemViewList.end(),
                              [](const auto& view) { return view->State == UIMaskState::None; });

@@ -53,6 +53,8 @@ class WindowMgr : public Singleton<WindowMgr>, public WindowOpener {
     MaskItemView* GetMaskView(engine::Node& winTR);
 
     bool IsOpen(const std::string& name) const;
+    // The last opened window that still shows and covers the game (a modal one); nullptr for none.
+    BaseWindow* TopModalWindow() const;
     // Names of the open windows in the order they were opened.
     const std::vector<std::string>& OpenList() const { return openList; }
     // Every window made so far by name, nullptr for one that could not be made.

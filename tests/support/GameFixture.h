@@ -2,7 +2,8 @@
 #include "support/EngineOnlyFixture.h"
 
 // An engine for the game's code: the game's singletons are torn down with each engine, so that
-// a test never sees the state of another and a restart starts them afresh.
+// a test never sees the state of another and a restart starts them afresh. The game's random
+// draws start from a fixed seed.
 class EngineFixture : public EngineOnlyFixture {
   protected:
     EngineFixture();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/anim/ParticleSystem.h"
@@ -123,6 +125,38 @@ TEST_F(EffectsTest, ARecyclerMayHideOrDestroyTheEffectFromItsNotice) {
     EXPECT_FALSE(hidden->IsPlaying());
     scene_.Update();
     Step(0.1f, 5);
+}
+
+TEST_F(EffectsTest, ParticlesLeaveInTheConeAboutTheNodesTurnedDirection) {
+    node_->SetRotation(engine::QuatFromEuler(Vec3(90, 30, 0)));
+    ParticleSystem* system = MakeSystem(node_, 1.0f);
+    system->settings.rate = 0;
+    system->settings.burst = 300;
+    system->settings.maxParticles = 300;
+    system->settings.lifetime = 10;
+    system->settings.spread = 25;
+    system->Play();
+    Step(0.1f, 1);
+    engine::DrawList2D list;
+    ParticleSystem::Draw(engine::Mat4(1.0f), 1u, list);
+    ASSERT_EQ(list.vertices.size(), 300u * 4);
+    const Vec3 axis = node_->Rotation() * system->settings.direction;
+    float widest = 0;
+    Vec3 sum(0.0f);
+    for (std::size_t quad = 0; quad < 300; ++quad) {
+        Vec3 center(0.0f);
+        for (std::size_t corner = 0; corner < 4; ++corner)
+            center += list.vertices[4 * quad + corner].position * 0.25f;
+        const Vec3 direction = glm::normalize(center);
+        const float angle =
+            glm::degrees(std::acos(std::clamp(glm::dot(direction, axis), -1.0f, 1.0f)));
+        EXPECT_LE(angle, 25.01f);
+        widest = std::max(widest, angle);
+        sum += direction;
+    }
+    EXPECT_GT(widest, 20.0f) << "the whole cone, not its middle";
+    EXPECT_GT(glm::dot(glm::normalize(sum), axis), std::cos(glm::radians(3.0f)))
+        << "spread evenly about the axis";
 }
 
 TEST_F(EffectsTest, ParticlesAreCappedAndDrawnAsQuadsOnTheirLayerOnly) {

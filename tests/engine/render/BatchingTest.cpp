@@ -303,7 +303,13 @@ TEST_F(BatchingTest, PatchedPassesDrawWhatFreshOnesDo) {
                     mesh->GetNode().SetParent(groups[static_cast<std::size_t>(pick(4))]);
             }
         }
+        // Now and then the view jumps; for a while it shakes a little every frame, so that
+        // meshes at its edges come into it and leave it.
         if (frame % 50 == 49) main->GetNode().SetLocalPosition(Vec3(0, 50, -50) + place() * 0.1f);
+        if (frame % 100 < 30)
+            main->GetNode().SetLocalPosition(
+                main->GetNode().LocalPosition() +
+                Vec3(static_cast<float>(pick(7) - 3), 0, static_cast<float>(pick(7) - 3)));
         const RenderStats& stats = Draw();
         built += stats.passesBuilt;
         passes += stats.passes;

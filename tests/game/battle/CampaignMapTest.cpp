@@ -140,6 +140,24 @@ TEST_F(CampaignMapTest, PotsFillOverTimeKeepAcrossARestartAndAreCollected) {
     EXPECT_DOUBLE_EQ(currency.Gold(), gold + pay);
 }
 
+TEST_F(CampaignMapTest, APayPeriodInTheSaveLagsAtMostASecondAndIsExactAtASave) {
+    EarnIncome();
+    WinLevels(1);
+    auto stored = [] { return LocalSave::GetFloat("LevelPoint_1_1_GAIN_TIMER", -1); };
+    const float start = Level(1).GainTimer();
+    for (int frame = 0; frame < 150; ++frame)
+        MapMgr::Instance().Update(1.0f / 60);
+    const float timer = Level(1).GainTimer();
+    EXPECT_NEAR(timer - start, 2.5f, 1e-3f);
+    EXPECT_LE(stored(), timer);
+    EXPECT_GT(stored(), timer - 1) << "a crash costs at most a second";
+    Send::SendMsg(SendType::SaveGame);
+    EXPECT_FLOAT_EQ(stored(), timer);
+    // A payment is saved at once, with the period started again.
+    Pass(Level(1).gainDuration);
+    EXPECT_FLOAT_EQ(stored(), Level(1).GainTimer());
+}
+
 TEST_F(CampaignMapTest, ALevelAlreadyWonLoadsAsWonAndAWorldResetStartsEveryCampaignAgain) {
     LocalSave::SetInt("Map_Level_1_CUR_LEVEL", 3);
     LocalSave::SetBool("LevelPoint_1_2_IS_CLEAR", false);

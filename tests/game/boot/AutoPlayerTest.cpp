@@ -10,6 +10,8 @@
 #include "economy/WorldMgr.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UITestNodes.h"
 #include "game/scene/DeckFixture.h"
 #include "scene/FlyView.h"
 #include "scene/FrigateView.h"
@@ -85,6 +87,28 @@ TEST_F(AutoPlayerTest, DragsTheDeckToAButtonOffTheScreen) {
     EXPECT_GT(pointer.Count(SendType::CtrlDrag), 0);
     EXPECT_EQ(Bought("upgrade strip"), 1);
     EXPECT_EQ(CurrencyMgr::Instance().Gold(), 0);
+}
+
+// A long drag can start only in a band along the screen's edge; with buttons standing all along
+// the edges (the tips' column stands there) the deck is dragged in shorter steps from beside
+// them.
+TEST_F(AutoPlayerTest, DragsFromBesideTheButtonsAlongTheScreenEdges) {
+    engine::Node* canvas = MakeCanvas(GetScene(), "Edges");
+    const RectDescription edges[] = {
+        {{0, 0}, {0.13f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
+        {{0.87f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
+        {{0, 0}, {1, 0.13f}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
+        {{0, 0.87f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
+    };
+    for (const RectDescription& edge : edges)
+        MakeRect(GetScene(), "Edge", canvas, edge)->AddComponent<engine::ui::Image>();
+    OpenFirstLines();
+    Buy(1, 1, 0);
+    LookAt(Ship(6)->ItemGO());
+    SetGold(World().landInfo.GetLineInfo(0)->GetUpgradeCost());
+    AutoPlayer::StartPlaying();
+    ASSERT_TRUE(RunUntil([&] { return World().landInfo.GetLineInfo(0)->Level() == 2; }, 20));
+    EXPECT_EQ(Player().MissedOffers(), 0);
 }
 
 // A strip at its last level offers its prestige step, and the player takes it.

@@ -8,10 +8,13 @@
 #include "boot/AutoPlayer.h"
 #include "boot/RunReport.h"
 #include "game/ui/HudFixture.h"
+#include "support/InstalledClock.h"
 
 namespace {
 
-class CampaignRun : public HudFixture {};
+// Real time passes with the frames, so that the run is the same however fast the machine runs
+// it.
+class CampaignRun : protected InstalledClock, public HudFixture {};
 
 }  // namespace
 
@@ -25,6 +28,7 @@ TEST_F(CampaignRun, TheFirstLevelWonAndThePotsCollectedWithinAnHour) {
         if (record.won >= 1 && record.money > 0 && record.diamonds > 0 &&
             BattleMgr::Instance().state == BattleState::Game)
             break;
+        PassFrame();
         RunFrames(1);
     }
     nlohmann::json summary = report.Summary(&player);

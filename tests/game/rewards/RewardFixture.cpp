@@ -14,11 +14,7 @@ void RewardFixture::Play(float seconds) {
     constexpr float kStep = 1.0f / 60.0f;
     int frames = std::max(1, static_cast<int>(std::lround(seconds / kStep)));
     for (int i = 0; i < frames; ++i) {
-        // Whole milliseconds, so that 60 frames are a second of the clock.
-        playedMs_ += 1000.0 / 60.0;
-        auto ms = static_cast<std::int64_t>(playedMs_);
-        playedMs_ -= static_cast<double>(ms);
-        clock.AdvanceSeconds(static_cast<double>(ms) / 1000.0);
+        PassFrame();
         RunFrames(1, kStep);
     }
 }

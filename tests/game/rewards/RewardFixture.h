@@ -2,18 +2,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/WallClock.h"
 #include "game/ui/PlayerFixture.h"
+#include "support/InstalledClock.h"
 #include "support/MessageLog.h"
-
-// The wall clock the game reads, installed before the game starts and put back after it.
-class InstalledClock {
-  protected:
-    InstalledClock() { engine::WallClock::Install(&clock); }
-    ~InstalledClock() { engine::WallClock::Install(nullptr); }
-    // 2026-01-01 10:00:00 UTC, local time UTC.
-    engine::ManualClock clock{1767261600000};
-};
 
 // The whole game on a clock of the test's: real time passes only as the test says, and the
 // device's clock can be set apart from it.
@@ -37,7 +28,4 @@ class RewardFixture : protected InstalledClock, public PlayerFixture {
     std::int64_t Now() const { return clock.NowUnixSeconds(); }
     // The value of a key as the save on disk holds it ("none" without one).
     std::string OnDisk(const std::string& key) const;
-
-  private:
-    double playedMs_ = 0;
 };

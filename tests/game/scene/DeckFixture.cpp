@@ -110,6 +110,8 @@ engine::Node* DeckFixture::Find(const std::string& path) {
 
 void DeckFixture::SetGold(double gold) {
     CurrencyMgr::Instance().SetGold(gold);
+    // The deck redraws its plates at the frame after the purse changed.
+    RunSeconds(1.0f / 60.0f);
 }
 
 void DeckFixture::Buy(int strips, int flyways, double goldAfter) {

@@ -94,7 +94,7 @@ TEST_F(StationViewTest, AnUnlockWithoutTheGoldIsRefusedAndChangesNothing) {
     EXPECT_EQ(MsgTipWindow::Instance().TipText(), LineView::NOT_ENOUGH_MONEY);
     EXPECT_EQ(World().landInfo.GetLineInfo(1)->State(), UnlockState::WaitUnlock);
     EXPECT_EQ(CurrencyMgr::Instance().Gold(), 0);
-    // Gold that covers the price recolours the button at once.
+    // Gold that covers the price recolours the button by the next frame.
     SetGold(8000);
     EXPECT_EQ(ButtonColor(second->ItemGO()), ColorMgr::Buy(true).button);
 }
