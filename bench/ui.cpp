@@ -19,6 +19,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/icons/IconAtlas.h"
+#include "engine/render/TextureRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -151,14 +152,15 @@ void BM_UILayoutOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_UILayoutOnly)->Unit(benchmark::kMillisecond)->ArgName("masked")->Arg(0);
 
-// Start-up cost of the "UI" atlas: every icon painted at two texels a unit and packed.
+// The "UI" atlas laid out and, on the first read of its texture, every icon painted at two texels
+// a unit.
 void BM_IconAtlasPaint(benchmark::State& state) {
     Log::SetConsoleLevel(LogLevel::Error);
     IconAtlases::Instance().SetDensity(2.0f);
     for (auto _ : state) {
         IconAtlases::Instance().Reset();
-        benchmark::DoNotOptimize(
-            IconAtlases::Instance().Load(FLIGHTDECK_ASSETS_DIR, "Atlas/UI/coin_02"));
+        auto sprite = IconAtlases::Instance().Load(FLIGHTDECK_ASSETS_DIR, "Atlas/UI/coin_02");
+        benchmark::DoNotOptimize(TextureRegistry::Get(sprite->texture).rgba.data());
     }
     IconAtlases::Instance().SetDensity(0);
 }

@@ -38,16 +38,50 @@ void Blit(Image& page, const Image& image, int x, int y) {
         }
 }
 
+// An atlas's icons with their places, painted into its pages by whichever page's painter runs
+// first; each page is handed over once.
+class AtlasPainting {
+  public:
+    AtlasPainting(std::vector<IconDescription> icons, std::vector<PackedImage> placed,
+                  std::vector<int> sides, float density)
+        : icons_(std::move(icons)),
+          placed_(std::move(placed)),
+          sides_(std::move(sides)),
+          density_(density) {}
+
+    Image TakePage(std::size_t page) {
+        if (!painted_) Paint();
+        return std::move(pages_[page]);
+    }
+
+  private:
+    void Paint() {
+        std::vector<Image> images(icons_.size());
+        for (std::size_t i = 0; i < icons_.size(); ++i)
+            if (placed_[i].page >= 0) images[i] = RasterizeIcon(icons_[i], density_);
+        pages_ = CopyPlacedImages(images, placed_, sides_);
+        icons_.clear();
+        painted_ = true;
+    }
+
+    std::vector<IconDescription> icons_;
+    std::vector<PackedImage> placed_;
+    std::vector<int> sides_;
+    float density_;
+    std::vector<Image> pages_;
+    bool painted_ = false;
+};
+
 }  // namespace
 
-std::vector<Image> PackImages(const std::vector<Image>& images, int maxSide,
-                              std::vector<PackedImage>& placed) {
-    placed.assign(images.size(), PackedImage{});
-    std::vector<Image> pages;
+std::vector<int> PlaceImages(const std::vector<PixelSize>& sizes, int maxSide,
+                             std::vector<PackedImage>& placed) {
+    placed.assign(sizes.size(), PackedImage{});
+    std::vector<int> sides;
     std::vector<std::size_t> waiting;
-    for (std::size_t i = 0; i < images.size(); ++i) {
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
         // An image larger than a whole page never fits: it is left out.
-        if (images[i].width + 2 * kGap > maxSide || images[i].height + 2 * kGap > maxSide)
+        if (sizes[i].width + 2 * kGap > maxSide || sizes[i].height + 2 * kGap > maxSide)
             placed[i].page = -1;
         else
             waiting.push_back(i);
@@ -57,8 +91,8 @@ std::vector<Image> PackImages(const std::vector<Image>& images, int maxSide,
         for (std::size_t index : waiting) {
             stbrp_rect rect{};
             rect.id = static_cast<int>(index);
-            rect.w = images[index].width + 2 * kGap;
-            rect.h = images[index].height + 2 * kGap;
+            rect.w = sizes[index].width + 2 * kGap;
+            rect.h = sizes[index].height + 2 * kGap;
             rects.push_back(rect);
         }
         int side = 64;
@@ -69,16 +103,13 @@ std::vector<Image> PackImages(const std::vector<Image>& images, int maxSide,
                 rect.was_packed = 0;
             TryPack(rects, maxSide);
         }
-        Image page(side, side);
         std::vector<std::size_t> left;
         for (const auto& rect : rects) {
             auto index = static_cast<std::size_t>(rect.id);
-            if (!rect.was_packed) {
+            if (!rect.was_packed)
                 left.push_back(index);
-                continue;
-            }
-            placed[index] = {static_cast<int>(pages.size()), rect.x + kGap, rect.y + kGap};
-            Blit(page, images[index], rect.x + kGap, rect.y + kGap);
+            else
+                placed[index] = {static_cast<int>(sides.size()), rect.x + kGap, rect.y + kGap};
         }
         // An image larger than a whole page never fits: leave it out rather than loop.
         if (left.size() == waiting.size()) {
@@ -86,9 +117,22 @@ std::vector<Image> PackImages(const std::vector<Image>& images, int maxSide,
                 placed[index].page = -1;
             break;
         }
-        pages.push_back(std::move(page));
+        sides.push_back(side);
         waiting = std::move(left);
     }
+    return sides;
+}
+
+std::vector<Image> CopyPlacedImages(const std::vector<Image>& images,
+                                    const std::vector<PackedImage>& placed,
+                                    const std::vector<int>& sides) {
+    std::vector<Image> pages;
+    for (int side : sides)
+        pages.emplace_back(side, side);
+    for (std::size_t i = 0; i < images.size(); ++i)
+        if (placed[i].page >= 0)
+            Blit(pages[static_cast<std::size_t>(placed[i].page)], images[i], placed[i].x,
+                 placed[i].y);
     return pages;
 }
 
@@ -138,8 +182,8 @@ IconAtlases::Atlas IconAtlases::Build(const std::string& assetsRoot,
     std::sort(names.begin(), names.end());
 
     float density = Density();
-    std::vector<Image> images;
     std::vector<IconDescription> icons;
+    std::vector<PixelSize> sizes;
     for (const auto& name : names) {
         std::string text, reason;
         IconDescription icon;
@@ -148,28 +192,30 @@ IconAtlases::Atlas IconAtlases::Build(const std::string& assetsRoot,
             Log::Error("Icon Atlas/" + atlas + "/" + name + " is malformed: " + reason);
             icon = IconDescription{};
         }
-        images.push_back(RasterizeIcon(icon, density));
+        sizes.push_back(RasterSize(icon, density));
         icons.push_back(std::move(icon));
     }
 
     std::vector<PackedImage> placed;
-    std::vector<Image> pages = PackImages(images, 2048, placed);
+    std::vector<int> sides = PlaceImages(sizes, 2048, placed);
+    auto painting = std::make_shared<AtlasPainting>(icons, placed, sides, density);
     std::vector<int> textures;
-    for (auto& page : pages)
-        textures.push_back(TextureRegistry::Create(std::move(page), true));
+    for (std::size_t page = 0; page < sides.size(); ++page)
+        textures.push_back(TextureRegistry::Create(
+            sides[page], sides[page], [painting, page] { return painting->TakePage(page); }, true));
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (placed[i].page < 0) {
             Log::Error("Icon Atlas/" + atlas + "/" + names[i] + " is too large for a texture");
             continue;
         }
+        auto page = static_cast<std::size_t>(placed[i].page);
         auto sprite = std::make_shared<Sprite>();
         sprite->path = "Atlas/" + atlas + "/" + names[i];
-        sprite->texture = textures[static_cast<std::size_t>(placed[i].page)];
-        const Image& page = TextureRegistry::Get(sprite->texture);
-        float w = static_cast<float>(page.width), h = static_cast<float>(page.height);
-        const Image& image = images[i];
-        sprite->uv = Vec4(placed[i].x / w, (placed[i].y + image.height) / h,
-                          (placed[i].x + image.width) / w, placed[i].y / h);
+        sprite->texture = textures[page];
+        float side = static_cast<float>(sides[page]);
+        float x = static_cast<float>(placed[i].x), y = static_cast<float>(placed[i].y);
+        float w = static_cast<float>(sizes[i].width), h = static_cast<float>(sizes[i].height);
+        sprite->uv = Vec4(x / side, (y + h) / side, (x + w) / side, y / side);
         sprite->size = icons[i].size;
         sprite->border = icons[i].border;
         result.sprites.emplace(names[i], std::move(sprite));

@@ -45,12 +45,21 @@ void BleedColour(Image& image) {
     }
 }
 
+float UsableDensity(float density) {
+    return std::max(density, 0.01f);
+}
+
 }  // namespace
 
+PixelSize RasterSize(const IconDescription& icon, float density) {
+    density = UsableDensity(density);
+    return {std::max(1, static_cast<int>(std::ceil(icon.size.x * density))),
+            std::max(1, static_cast<int>(std::ceil(icon.size.y * density)))};
+}
+
 Image RasterizeIcon(const IconDescription& icon, float density) {
-    density = std::max(density, 0.01f);
-    int width = std::max(1, static_cast<int>(std::ceil(icon.size.x * density)));
-    int height = std::max(1, static_cast<int>(std::ceil(icon.size.y * density)));
+    density = UsableDensity(density);
+    auto [width, height] = RasterSize(icon, density);
     std::vector<Vec4> canvas(static_cast<std::size_t>(width) * height, Vec4(0.0f));
     const float pixel = 1.0f / density;
 

@@ -51,6 +51,9 @@ class RenderBackend {
     virtual ~RenderBackend() = default;
     virtual void BeginFrame(int width, int height) = 0;
     virtual void UploadTexture(int id, const Image& image, bool smooth) = 0;
+    // False for a backend that never looks at texture pixels: the renderer then reads none, and
+    // textures painted on first read are never painted.
+    virtual bool NeedsTexturePixels() const { return true; }
     virtual void BeginPass(const PassInfo& pass) = 0;
     // Batches index into `instances`.
     virtual void DrawMeshes(std::span<const InstanceData> instances,
@@ -68,6 +71,7 @@ class NullRenderBackend : public RenderBackend {
   public:
     void BeginFrame(int, int) override {}
     void UploadTexture(int, const Image&, bool) override {}
+    bool NeedsTexturePixels() const override { return false; }
     void BeginPass(const PassInfo&) override {}
     void DrawMeshes(std::span<const InstanceData>, std::span<const MeshBatch>) override {}
     void DrawList(const DrawList2D&) override {}

@@ -100,6 +100,7 @@ void Renderer::DrawLists(const std::vector<const DrawList2D*>& lists) {
 }
 
 void Renderer::UploadChangedTextures() {
+    if (!backend_->NeedsTexturePixels()) return;
     if (textureGeneration_ != TextureRegistry::Generation()) {
         // The registry started again: its ids now name other images.
         textureGeneration_ = TextureRegistry::Generation();

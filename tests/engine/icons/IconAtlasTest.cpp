@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/core/Files.h"
 #include "engine/icons/IconDescription.h"
+#include "engine/icons/IconRasterizer.h"
 #include "engine/render/TextureRegistry.h"
 #include "support/TempDir.h"
 
@@ -75,6 +78,39 @@ TEST_F(IconAtlasTest, IconsOfAnAtlasShareOneTexture) {
     EXPECT_NE(green->texture, red->texture);
 }
 
+// Loading lays an atlas out; its pixels are painted when first read, at the density it was laid
+// out with, each icon exactly as the rasteriser paints it with its edge repeated into the gap.
+TEST_F(IconAtlasTest, PixelsArePaintedOnFirstReadAsTheRasteriserPaintsThem) {
+    const std::string odd = R"({"size": [7.3, 5.6], "shapes": [
+        {"type": "circle", "center": [3, 3], "radius": 2.6, "fill": "#3080F0", "stroke": "#FFFFFF",
+         "strokeWidth": 0.5},
+        {"type": "rect", "min": [0, 0], "max": [7.3, 1], "fill": "#20C040"}]})";
+    Write("Atlas/Test/odd.json", odd);
+    IconAtlases::Instance().SetDensity(1.5f);
+    auto sprite = Load("Atlas/Test/odd");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->size, Vec2(7.3f, 5.6f));
+    EXPECT_FALSE(TextureRegistry::Painted(sprite->texture));
+
+    IconAtlases::Instance().SetDensity(3.0f);
+    const Image& page = TextureRegistry::Get(sprite->texture);
+    IconDescription icon;
+    std::string error;
+    ASSERT_TRUE(ParseIcon(odd, icon, error)) << error;
+    Image expected = RasterizeIcon(icon, 1.5f);
+    int left = static_cast<int>(std::lround(sprite->uv.x * page.width));
+    int top = static_cast<int>(std::lround(sprite->uv.w * page.height));
+    EXPECT_NEAR((sprite->uv.z - sprite->uv.x) * page.width, expected.width, 1e-3);
+    EXPECT_NEAR((sprite->uv.y - sprite->uv.w) * page.height, expected.height, 1e-3);
+    for (int y = -2; y < expected.height + 2; ++y)
+        for (int x = -2; x < expected.width + 2; ++x) {
+            const std::uint8_t* want = expected.Pixel(std::clamp(x, 0, expected.width - 1),
+                                                      std::clamp(y, 0, expected.height - 1));
+            const std::uint8_t* got = page.Pixel(left + x, top + y);
+            ASSERT_TRUE(std::equal(want, want + 4, got)) << "at " << x << ", " << y;
+        }
+}
+
 TEST_F(IconAtlasTest, MissingAndUnsafePathsGiveNothing) {
     EXPECT_EQ(Load("Atlas/Test/purple"), nullptr);
     EXPECT_EQ(Load("Atlas/Nowhere/red"), nullptr);
@@ -83,16 +119,16 @@ TEST_F(IconAtlasTest, MissingAndUnsafePathsGiveNothing) {
     EXPECT_EQ(Load("Atlas/red"), nullptr);
 }
 
-TEST(PackImages, FillsPagesAndLeavesOutWhatCannotFit) {
-    std::vector<Image> images(20, Image(30, 30));
-    images.push_back(Image(300, 10));
+TEST(PlaceImages, FillsPagesAndLeavesOutWhatCannotFit) {
+    std::vector<PixelSize> sizes(20, PixelSize{30, 30});
+    sizes.push_back(PixelSize{300, 10});
     std::vector<PackedImage> placed;
-    auto pages = PackImages(images, 128, placed);
-    EXPECT_GE(pages.size(), 2u);  // 20 squares of 34 texels need more than one 128 page
+    std::vector<int> sides = PlaceImages(sizes, 128, placed);
+    EXPECT_GE(sides.size(), 2u);  // 20 squares of 34 texels need more than one 128 page
     EXPECT_EQ(placed.back().page, -1);
     for (std::size_t i = 0; i + 1 < placed.size(); ++i) {
         EXPECT_GE(placed[i].page, 0);
-        EXPECT_LE(placed[i].x + 30, pages[static_cast<std::size_t>(placed[i].page)].width);
+        EXPECT_LE(placed[i].x + 30, sides[static_cast<std::size_t>(placed[i].page)]);
     }
 }
 

@@ -35,6 +35,7 @@ class RecordingBackend : public NullRenderBackend {
         overlayLists = 0;
     }
     void UploadTexture(int id, const Image&, bool) override { uploads.push_back(id); }
+    bool NeedsTexturePixels() const override { return true; }
     void BeginPass(const PassInfo& info) override { passes.push_back({info, {}, {}}); }
     void DrawMeshes(std::span<const InstanceData> instances,
                     std::span<const MeshBatch> batches) override {
@@ -210,6 +211,19 @@ TEST_F(BatchingTest, TexturesUploadOnceForEachChange) {
     int fresh = TextureRegistry::Create(Image(8, 8));
     Draw();
     EXPECT_EQ(recorder_->uploads, (std::vector<int>{a, b, b, fresh}));
+    TextureRegistry::Reset();
+}
+
+// Pixels painted on their first read are painted for a backend that shows them and never for
+// one that draws nothing.
+TEST_F(BatchingTest, OnlyABackendThatShowsTexturesReadsTheirPixels) {
+    TextureRegistry::Reset();
+    int lazy = TextureRegistry::Create(2, 2, [] { return Image(2, 2); });
+    Renderer(std::make_unique<NullRenderBackend>()).RenderFrame();
+    EXPECT_FALSE(TextureRegistry::Painted(lazy));
+    Draw();
+    EXPECT_TRUE(TextureRegistry::Painted(lazy));
+    EXPECT_EQ(recorder_->uploads, std::vector<int>{lazy});
     TextureRegistry::Reset();
 }
 
