@@ -261,7 +261,8 @@ json States(const Group& group) {
 }
 
 // The open windows in the order they opened: each with its panel ("Root/BG", or the world
-// window's "Root/outline") and the middle of its OK or close button, where it has them.
+// window's "Root/outline") and the middle of its OK or close button (the away window's plain
+// Collect), where it has them.
 // The first of the paths below `root` that is on the screen, as RectProbe gives it.
 bool FirstRect(const Node* root, std::initializer_list<const char*> paths, json& rect,
                json& middle) {
@@ -280,7 +281,8 @@ json Windows() {
         json entry = {{"name", name}};
         json rect, middle;
         if (FirstRect(root, {"Root/BG", "Root/outline"}, rect, middle)) entry["panel"] = rect;
-        if (FirstRect(root, {"Root/BG/btnOK", "Root/BG/btnClose"}, rect, middle))
+        if (FirstRect(root, {"Root/BG/btnOK", "Root/BG/btnClose", "Root/BG/Buttons/btnClose"}, rect,
+                      middle))
             entry["button"] = middle;
         out.push_back(entry);
     }

@@ -215,6 +215,14 @@ async function busyDeckTest(browser, url, out, savePath) {
     const { probes, frames } = prober(page);
     await page.goto(url);
     await waitFirstFrame(page);
+    // A loaded machine can take more than the five minutes of a break between making the save
+    // and this visit: the away window's Collect then gives the deck back.
+    await frames(30);
+    const away = (await probes()).windows.find((w) => w.name === 'OfflineWindow');
+    if (away && away.button) {
+      await page.touchscreen.tap(away.button[0] * kTouchScale, away.button[1] * kTouchScale);
+      await frames(30);
+    }
     let busy = true;
     await page.waitForFunction(() => Module.ccall('FlightdeckBusy', 'number', [], []) === 1,
       null, { timeout: 90000, polling: 'raf' }).catch(() => { busy = false; });

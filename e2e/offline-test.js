@@ -17,6 +17,9 @@ const { report } = require('./shots');
 const { launchBrowser, kPhone, kTouchScale, openPage, waitFirstFrame, prober } = require('./browser-kit');
 
 const kSecondBuildMark = '<!-- the second build -->';
+// How long a service worker may take to install or take over: a loaded machine makes it slow,
+// and the page itself waits up to two minutes for a take-over (index.html).
+const kWorkerMs = 180000;
 
 // `fn` in the page until it returns true; navigations on the way (a worker taking over reloads
 // the page) are waited out.
@@ -85,7 +88,7 @@ async function lineState(page, key, index) {
 async function firstVisit(page, url, results) {
   const check = (name, ok, detail) => results.push({ name, ok: Boolean(ok), detail });
   await page.goto(url);
-  check('the service worker controls the page on the first visit', await waitInPage(page, controlled, null, 60000));
+  check('the service worker controls the page on the first visit', await waitInPage(page, controlled, null, kWorkerMs));
   await waitInPage(page, started);
   const served = await page.evaluate(async () => {
     const get = async (file) => {
@@ -159,12 +162,12 @@ async function updateVisits(context, page, url, site, results) {
   await page.goto(url);
   await waitInPage(page, started);
   const fetched = await until(() => page.evaluate(() => navigator.serviceWorker.getRegistration()
-    .then((registration) => Boolean(registration && registration.waiting))), 60000);
+    .then((registration) => Boolean(registration && registration.waiting))), kWorkerMs);
   check('a visit fetches the second build in the background', fetched);
   // The next visit starts the second build (a fast fetch may have started it already).
   await page.reload();
-  const up = await waitInPage(page, () => window.flightdeckFirstFrameMs !== undefined &&
-    document.documentElement.outerHTML.includes('<!-- the second build -->'), null, 60000);
+  const up = await waitInPage(page, (mark) => window.flightdeckFirstFrameMs !== undefined &&
+    document.documentElement.outerHTML.includes(mark), kSecondBuildMark, kWorkerMs);
   check('the next visit plays the second build', up);
   await waitInPage(page, started);
   const names = await cacheNames(page);

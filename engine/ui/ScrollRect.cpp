@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIGeometry.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine::ui {
@@ -125,6 +126,36 @@ void ScrollRect::SetNormalizedPosition(Vec2 position) {
 
 void ScrollRect::ScrollToTop() {
     SetNormalizedPosition(Vec2(0.0f, 1.0f));
+}
+
+void ScrollRect::ScrollIntoView(const RectTransform& item) {
+    RectTransform* content = Content();
+    RectTransform* view = Viewport();
+    if (!content || !view) return;
+    const Mat4& viewMatrix = view->LastMatrix();
+    if (std::abs(glm::determinant(viewMatrix)) < 1e-12f) return;
+    Mat4 toView = glm::inverse(viewMatrix) * item.LastMatrix();
+    Vec2 corners[4];
+    Corners(item.LocalRect(), corners);
+    Vec2 low(INFINITY), high(-INFINITY);
+    for (Vec2 corner : corners) {
+        Vec2 placed(Apply(toView, corner));
+        low = glm::min(low, placed);
+        high = glm::max(high, placed);
+    }
+    Vec2 viewLow, viewHigh;
+    ViewBounds(viewLow, viewHigh);
+    Vec2 position = content->AnchoredPosition();
+    for (int axis = 0; axis < 2; ++axis) {
+        if (high[axis] - low[axis] > viewHigh[axis] - viewLow[axis])
+            position[axis] += axis == 1 ? viewHigh[axis] - high[axis] : viewLow[axis] - low[axis];
+        else if (high[axis] > viewHigh[axis])
+            position[axis] += viewHigh[axis] - high[axis];
+        else if (low[axis] < viewLow[axis])
+            position[axis] += viewLow[axis] - low[axis];
+    }
+    SetContentPosition(position + OffsetFor(position));
+    velocity_ = Vec2(0.0f);
 }
 
 void ScrollRect::BeginDrag(Vec2 pointer) {

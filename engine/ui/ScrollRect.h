@@ -38,6 +38,10 @@ class ScrollRect : public Component {
     Vec2 NormalizedPosition() const;
     void SetNormalizedPosition(Vec2 position);
     void ScrollToTop();
+    // Moves the content the shortest way that brings `item` (a rectangle inside the content)
+    // wholly into view, as far as the content's ends allow; an item larger than the view shows
+    // its top (left) end. Reads the places of the last layout.
+    void ScrollIntoView(const RectTransform& item);
 
     // Called by the interface's pointer handling, with pointer positions in the viewport's units.
     void BeginDrag(Vec2 pointer);

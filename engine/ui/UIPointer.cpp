@@ -127,6 +127,20 @@ bool UIPointer::LocalToScreen(const RectTransform& rect, Vec2 local, Vec2& scree
     return pixels.z > 0;
 }
 
+bool UIPointer::BoundsOnScreen(const RectTransform& rect, Vec4& bounds) {
+    Vec2 corners[4];
+    Corners(rect.LocalRect(), corners);
+    Vec2 low(INFINITY), high(-INFINITY);
+    for (Vec2 corner : corners) {
+        Vec2 screen(0.0f);
+        if (!LocalToScreen(rect, corner, screen)) return false;
+        low = glm::min(low, screen);
+        high = glm::max(high, screen);
+    }
+    bounds = Vec4(low, high);
+    return true;
+}
+
 void UIPointer::Forget(const Component* component) {
     if (component == pressed_) pressed_ = nullptr;
     if (component == scroll_) {

@@ -41,6 +41,9 @@ class UIPointer {
     // last laid out; world canvases through the main camera. False without a camera, or when
     // the point lies behind it.
     static bool LocalToScreen(const RectTransform& rect, Vec2 local, Vec2& screen);
+    // The rectangle's left, bottom, right and top on the screen (pixels), as last laid out;
+    // false as LocalToScreen is for any of its corners.
+    static bool BoundsOnScreen(const RectTransform& rect, Vec4& bounds);
 
     // One frame of the primary pointer; `raycast` answers for this frame's layout.
     void Process(const std::function<Hit(Vec2)>& raycast);

@@ -21,6 +21,7 @@
 #include "shell/Send.h"
 #include "ui/CoinFlight.h"
 #include "ui/LevelInfoWindow.h"
+#include "ui/TopBarClearance.h"
 #include "ui/Util.h"
 
 namespace {
@@ -55,6 +56,9 @@ void PointView::SetData(engine::Node* item, PointInfo* point, int modelIndex) {
                        ToolMgr::ACNum(info->gain));
     if (engine::Node* panel = itemGO->Find("InfoRoot"))
         panel->GetOrAddComponent<ScreenSizeProxy>()->unitsPerUnit = kPanelUnitsPerUnit;
+    // The far levels' labels would pass under the top bar's balances.
+    for (const char* label : {"InfoRoot/Level", "InfoRoot/bg"})
+        if (engine::Node* node = itemGO->Find(label)) node->GetOrAddComponent<TopBarClearance>();
     PlaceLevelBeside(at.x);
     btn = Part<engine::ui::Button>(itemGO, "InfoRoot/Level/btn");
     if (btn) clickId_ = btn->onClick.AddListener([this] { OnUnlockClick(); });

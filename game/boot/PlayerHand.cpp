@@ -67,18 +67,7 @@ bool PlayerHand::ScreenPointOf(const engine::Node& button, Vec2& screen) {
 bool PlayerHand::ScreenRectOf(const engine::Node& button, engine::Vec4& rect) {
     const auto* transform = button.GetComponent<engine::ui::RectTransform>();
     if (!transform || !button.ActiveInHierarchy()) return false;
-    engine::Vec4 local = transform->LocalRect();
-    Vec2 low(INFINITY), high(-INFINITY);
-    for (Vec2 corner :
-         {Vec2(local.x, local.y), Vec2(local.x + local.z, local.y),
-          Vec2(local.x, local.y + local.w), Vec2(local.x + local.z, local.y + local.w)}) {
-        Vec2 screen(0.0f);
-        if (!engine::ui::UIPointer::LocalToScreen(*transform, corner, screen)) return false;
-        low = glm::min(low, screen);
-        high = glm::max(high, screen);
-    }
-    rect = engine::Vec4(low, high);
-    return true;
+    return engine::ui::UIPointer::BoundsOnScreen(*transform, rect);
 }
 
 void PlayerHand::Reach(std::function<engine::Node*()> button) {

@@ -3,6 +3,8 @@
 #include "economy/ToolMgr.h"
 #include "engine/resources/Template.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "rewards/CEOMgr.h"
 #include "scene/CameraMgr.h"
@@ -31,6 +33,7 @@ void CEOWindow::InitCtrl() {
     if (!hire) engine::Log::Warning(GetNode().Name() + " has no control at Root/BG/hire");
     txtHireCost = FindCtrl<engine::ui::Text>("Root/BG/hire/btnHire/txtCount");
     btnHire = FindCtrl<engine::ui::Button>("Root/BG/hire/btnHire");
+    list = FindCtrl<engine::ui::ScrollRect>("Root/BG/CEOBG");
     viewPrefab = GetNode().Find(kRowPath);
     if (!viewPrefab) engine::Log::Warning(GetNode().Name() + " has no control at " + kRowPath);
     deck::SetActive(viewPrefab, false);
@@ -102,9 +105,14 @@ void CEOWindow::OnHire() {
     SoundMgr::Instance().PlaySound("unlock");
     SettingsMgr::Instance().Vibrate();
     ceo.RandomHire(false);
-    // The card just hired pops as its cover goes.
-    for (size_t i = 0; i < before.size() && i < viewList.size(); ++i)
-        if (ceo.InfoList()[i]->Lv != before[i]) deck::PopButton(viewList[i]->go);
+    // The card just hired comes into view and pops as its cover goes.
+    for (size_t i = 0; i < before.size() && i < viewList.size(); ++i) {
+        if (ceo.InfoList()[i]->Lv == before[i]) continue;
+        engine::Node* go = viewList[i]->go;
+        auto* row = go ? go->GetComponent<engine::ui::RectTransform>() : nullptr;
+        if (list && row) list->ScrollIntoView(*row);
+        deck::PopButton(go);
+    }
 }
 
 void CEOWindow::OnBtnClose() {

@@ -8,11 +8,13 @@
 
 namespace engine::ui {
 class Button;
+class ScrollRect;
 class Text;
 }  // namespace engine::ui
 
 // The CEO cards: one row per CEO of the table, the hire section while a card is left to hire,
-// and each hired card's upgrade. Rows are cloned from the layout's template row as needed.
+// and each hired card's upgrade. Rows are cloned from the layout's template row as needed; the
+// list scrolls to the card a hire has just taken.
 class CEOWindow : public BaseWindowWrapper<CEOWindow> {
   public:
     CEOWindow();
@@ -38,6 +40,7 @@ class CEOWindow : public BaseWindowWrapper<CEOWindow> {
     engine::Node* hire = nullptr;
     engine::ui::Text* txtHireCost = nullptr;
     engine::ui::Button* btnHire = nullptr;
+    engine::ui::ScrollRect* list = nullptr;
     engine::Node* viewPrefab = nullptr;
     engine::Node* bgTrans = nullptr;
     std::vector<std::unique_ptr<CEOView>> viewList;

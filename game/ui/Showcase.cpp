@@ -7,12 +7,15 @@
 #include "economy/CurrencyMgr.h"
 #include "economy/ToolMgr.h"
 #include "economy/WorldMgr.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
 #include "rewards/CEOMgr.h"
 #include "rewards/GuideMgr.h"
 #include "rewards/TipMgr.h"
 #include "shell/Send.h"
 #include "shell/SendEnums.h"
 #include "ui/BattleWindow.h"
+#include "ui/CEOWindow.h"
 #include "ui/ChangePlaneWindow.h"
 #include "ui/FlyRewardWindow.h"
 #include "ui/GoldItemWindow.h"
@@ -35,6 +38,10 @@ namespace {
 
 // The model index of an epic plane (rank 4).
 constexpr int kEpicPlane = 23;
+
+// The CEO window's hire, tapped once the window has opened.
+constexpr const char* kHireButton = "Root/BG/hire/btnHire";
+constexpr float kHireAfterSeconds = 0.5f;
 
 // Buys the current world's first landing strip and closes the window that announces it.
 void BuyFirstStrip() {
@@ -163,13 +170,20 @@ void ShowForScreenshot(const std::string& name, int code) {
         if (TipGiftInfo* gift = GiftTip(TipGiftType::Cash)) gift->Use();
         if (TipGiftInfo* chest = GiftTip(TipGiftType::GoldProduct)) chest->Use();
     } else if (name == "CEOWindow") {
-        // Two cards hired, one of them levelled, and diamonds for more.
+        // The first card hired and levelled, then the hire button takes a second card at
+        // random, which the list shows; diamonds are left for more.
         CurrencyMgr::Instance().SetDiamond(60);
-        CEOMgr::Instance().RandomHire(false);
         CEOMgr::Instance().RandomHire(false);
         if (!CEOMgr::Instance().InfoList().empty())
             CEOMgr::Instance().InfoList().front()->Upgrade(true);
         windows.OpenWindow(name);
+        ToolMgr::DelayCallBack(
+            [] {
+                engine::Node* hire = CEOWindow::Instance().GetNode().Find(kHireButton);
+                auto* button = hire ? hire->GetComponent<engine::ui::Button>() : nullptr;
+                if (button) button->Click();
+            },
+            kHireAfterSeconds);
     } else if (name == "AchievementWindow") {
         // The first achievement ready to collect, the next ones on their way.
         BuyFirstStrip();

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIPointer.h"
 #include "shell/EventMgr.h"
 #include "shell/LocalAssetMgr.h"
 #include "shell/ObjectPool.h"
@@ -108,6 +109,19 @@ void TopDataWindow::Buttons(bool listen) {
 void TopDataWindow::EnableWindow(bool enable) {
     if (IsEmpty()) return;
     ShowObject(enable);
+}
+
+bool TopDataWindow::Covers(const engine::Vec4& bounds) const {
+    for (const engine::Node* part : {topDataGO, btnSetting ? &btnSetting->GetNode() : nullptr}) {
+        const auto* rect = part ? part->GetComponent<engine::ui::RectTransform>() : nullptr;
+        engine::Vec4 bar(0.0f);
+        if (!rect || !part->ActiveInHierarchy() ||
+            !engine::ui::UIPointer::BoundsOnScreen(*rect, bar))
+            continue;
+        if (bounds.x < bar.z && bounds.z > bar.x && bounds.y < bar.w && bounds.w > bar.y)
+            return true;
+    }
+    return false;
 }
 
 void TopDataWindow::RefreshCurrency(const Args&) {

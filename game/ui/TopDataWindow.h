@@ -2,6 +2,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Math.h"
 #include "shell/SendEnums.h"
 #include "shell/SendType.h"
 #include "ui/BaseWindowWrapper.h"
@@ -46,6 +47,9 @@ class TopDataWindow : public BaseWindowWrapper<TopDataWindow> {
     void EnableWindow(bool enable);
     // The type of the current or last darkening.
     DarkType Type() const { return type; }
+    // Whether a rectangle on the screen (left, bottom, right, top in pixels) overlaps the bar
+    // (its balances or its settings button) as last laid out; false while the bar is hidden.
+    bool Covers(const engine::Vec4& bounds) const;
 
   protected:
     void InitCtrl() override;

@@ -113,6 +113,30 @@ TEST_F(ScrollTest, NormalizedPositionRunsFromTheTopToTheBottom) {
     EXPECT_NEAR(Offset(), 0, 1e-3);
 }
 
+// The view shows 300 of the content from the offset down; a row hangs `top` below the content's
+// top. The content moves the least way that shows the row whole, within the content's ends.
+TEST_F(ScrollTest, ScrollIntoViewMovesTheLeastWayThatShowsTheRow) {
+    struct Case {
+        float top, height, offset, expected;
+    };
+    const Case cases[] = {
+        {500, 100, 0, 300},    // below: its bottom at the view's bottom
+        {100, 100, 400, 100},  // above: its top at the view's top
+        {100, 100, 50, 50},    // in view already
+        {200, 400, 0, 200},    // taller than the view: its top at the view's top
+        {950, 100, 0, 700},    // past the content's end: the end at the view's bottom
+    };
+    Node* row = MakeRect(scene, "Row", content, {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 100}});
+    for (const Case& c : cases) {
+        RectOf(row)->SetAnchoredPosition(Vec2(0, -c.top));
+        RectOf(row)->sizeDelta = Vec2(0, c.height);
+        RectOf(content)->SetAnchoredPosition(Vec2(0, c.offset));
+        UISystem::Instance().Update(false);
+        scroll->ScrollIntoView(*RectOf(row));
+        EXPECT_NEAR(Offset(), c.expected, 1e-2) << "a row at " << c.top << " from " << c.offset;
+    }
+}
+
 TEST_F(ScrollTest, ARecyclingListKeepsOnlyTheRowsInSight) {
     auto* list = view->AddComponent<RecyclingList>();
     list->rowHeight = 100;

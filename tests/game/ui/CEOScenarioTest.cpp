@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "HudFixture.h"
+#include "economy/CurrencyMgr.h"
 #include "economy/ToolMgr.h"
 #include "economy/WorldMgr.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIGeometry.h"
 #include "rewards/CEOMgr.h"
 #include "ui/BattleWindow.h"
 #include "ui/CEOWindow.h"
@@ -12,7 +16,17 @@
 #include "ui/WindowMgr.h"
 
 namespace {
-class CEOScenarioTest : public HudFixture {};
+
+class CEOScenarioTest : public HudFixture {
+  protected:
+    // Left, bottom, right, top on the screen in the last layout.
+    static engine::Vec4 OnScreen(engine::Node* node) {
+        auto* rect = node ? node->GetComponent<engine::ui::RectTransform>() : nullptr;
+        if (!rect) return engine::Vec4(0.0f);
+        return engine::ui::ScreenBounds(rect->LastMatrix(), rect->LocalRect());
+    }
+};
+
 }  // namespace
 
 // The first strip earns enough for five percent to show; the CEO button opens the cards, the free
@@ -42,4 +56,28 @@ TEST_F(CEOScenarioTest, HiringACEORaisesTheIncomeOnTheTopBar) {
     std::string after = TextAt(TopBar(), "TopData/txtIncome");
     EXPECT_EQ(after, ToolMgr::ACNum(raised, false, 3) + "/s");
     EXPECT_NE(after, before);
+}
+
+// With every card but the last hired, the hire can only take the last, far below the first cards:
+// the list scrolls until it shows that card whole.
+TEST_F(CEOScenarioTest, TheCardAHireTakesComesIntoView) {
+    const auto& infos = CEOMgr::Instance().InfoList();
+    ASSERT_GE(infos.size(), 4u);
+    for (size_t i = 0; i + 1 < infos.size(); ++i)
+        infos[i]->Upgrade(true);
+    CurrencyMgr::Instance().SetDiamond(1000);
+    WindowMgr::Instance().OpenWindow("CEOWindow");
+    Settle();
+    CEOWindow& window = CEOWindow::Instance();
+    ASSERT_EQ(window.ViewList().size(), infos.size());
+    engine::Node* last = window.ViewList().back()->go;
+    engine::Vec4 view = OnScreen(NodeOf(window, "Root/BG/CEOBG"));
+    ASSERT_LT(OnScreen(last).w, view.y) << "the last card starts out of view";
+
+    Tap(window, "Root/BG/hire/btnHire");
+    Settle(0.5f);
+    EXPECT_EQ(infos.back()->Lv, 1);
+    engine::Vec4 card = OnScreen(last);
+    EXPECT_GE(card.y, view.y - 1);
+    EXPECT_LE(card.w, view.w + 1);
 }

@@ -17,8 +17,10 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIPointer.h"
 #include "engine/ui/UISystem.h"
 #include "rewards/GuideMgr.h"
 #include "scene/CameraMgr.h"
@@ -297,6 +299,41 @@ TEST_F(CampaignWindowsTest, TheMapsDiamondPaysForAWatchedBreakPastTheSecondLevel
     ToDeck();
     ToMap();
     EXPECT_TRUE(diamond->GetNode().ActiveSelf()) << "a new offer at the next visit";
+}
+
+// With three levels won the chart's far labels reach the top of the screen: those that overlap
+// the top bar's balances or its settings button fade out and take no taps, the others stay.
+TEST_F(CampaignWindowsTest, NoLevelLabelShowsUnderTheTopBar) {
+    Carrier(12);
+    for (int i = 0; i < 3; ++i)
+        MapMgr::Instance().GetNextBattleInfo()->ClearLevel();
+    ToMap();
+    auto boundsOf = [](const engine::Node* node, engine::Vec4& bounds) {
+        auto* rect = node ? node->GetComponent<engine::ui::RectTransform>() : nullptr;
+        return rect && node->ActiveInHierarchy() &&
+               engine::ui::UIPointer::BoundsOnScreen(*rect, bounds);
+    };
+    std::vector<engine::Vec4> bar(2);
+    ASSERT_TRUE(boundsOf(NodeOf(TopBar(), "TopData"), bar[0]));
+    ASSERT_TRUE(boundsOf(NodeOf(TopBar(), "TopData/btnSetting"), bar[1]));
+    auto overlaps = [](engine::Vec4 a, engine::Vec4 b) {
+        return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w;
+    };
+    int under = 0, clear = 0;
+    for (const auto& marker : MapViewMgr::Instance().levelView.viewList) {
+        engine::Node* label = marker->itemGO->Find("InfoRoot/Level");
+        engine::Vec4 bounds(0.0f);
+        if (!boundsOf(label, bounds) || bounds.y > static_cast<float>(engine::Screen::Height()))
+            continue;
+        bool covered = overlaps(bounds, bar[0]) || overlaps(bounds, bar[1]);
+        auto* group = label->GetComponent<engine::ui::CanvasGroup>();
+        ASSERT_NE(group, nullptr) << label->Path();
+        EXPECT_FLOAT_EQ(group->alpha, covered ? 0.0f : 1.0f) << "level " << marker->info->level;
+        EXPECT_EQ(group->blocksRaycasts, !covered) << "level " << marker->info->level;
+        ++(covered ? under : clear);
+    }
+    EXPECT_GT(under, 0);
+    EXPECT_GT(clear, 0);
 }
 
 }  // namespace

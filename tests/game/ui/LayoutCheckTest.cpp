@@ -21,6 +21,7 @@
 #include "engine/render/Camera.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
@@ -150,6 +151,30 @@ TEST_F(LayoutCheckTest, EveryWindowFitsEveryLanguageOnEveryPhone) {
         Settle();
         for (const auto& fault : FaultsIn(*window))
             faults.push_back(name + " " + fault);
+        WindowMgr::Instance().CloseWindow(name);
+    }
+    EXPECT_TRUE(faults.empty()) << Report(faults);
+}
+
+// No window's title reads the same as one of its buttons in any language: such a title tells
+// the player nothing.
+TEST_F(LayoutCheckTest, NoTitleRepeatsAButtonInAnyLanguage) {
+    std::vector<std::string> faults;
+    for (const std::string& name : WindowLayouts(assetsDir_ + "/ui")) {
+        engine::Node* window = Open(name);
+        if (!window) continue;
+        for (const auto& [code, language] : LanguageMgr::Instance().LanguageDic()) {
+            LanguageMgr::Instance().SwitchLanguage(code);
+            for (auto* title : window->GetComponentsInChildren<engine::ui::Text>()) {
+                if (title->GetNode().Name() != "txtTitle" || title->GetText().empty()) continue;
+                for (auto* button : window->GetComponentsInChildren<engine::ui::Button>())
+                    for (auto* label :
+                         button->GetNode().GetComponentsInChildren<engine::ui::Text>())
+                        if (label->GetText() == title->GetText())
+                            faults.push_back(name + ", " + language + ": \"" + title->GetText() +
+                                             "\" also on " + button->GetNode().Path());
+            }
+        }
         WindowMgr::Instance().CloseWindow(name);
     }
     EXPECT_TRUE(faults.empty()) << Report(faults);
