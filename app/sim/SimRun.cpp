@@ -121,8 +121,10 @@ class PaceBook {
     explicit PaceBook(std::uint32_t seed) : seed_(seed) {}
 
     // Reads the deck's set-up again: after a round of choices, a world change or a boost's end.
-    void Refresh(double now) {
+    // `speedBoost`: whether the speed boost runs, which the game's clock may not know yet.
+    void Refresh(double now, bool speedBoost) {
         ReadDeckSetup(read_);
+        read_.speedBoost = speedBoost;
         int model = WorldMgr::Instance().GetModelIndex();
         int world = WorldMgr::Instance().CurWorldID();
         if (world != world_) {
@@ -144,11 +146,12 @@ class PaceBook {
         pace_ = &found->second;
     }
 
-    // Gold per second of the current world at `now`, as the deck stands.
-    double Income(double now) const {
+    // Gold per second of the current world at `now`, as the deck stands, with or without the
+    // double-gain boost.
+    double Income(double now, bool doubleGain) const {
         WorldInfo* world = WorldMgr::Instance().GetCurInfo();
         if (!world || !pace_) return 0;
-        double pay = ADBoosts::Get().doubleGainInUse() ? 2.0 : 1.0;
+        double pay = doubleGain ? 2.0 : 1.0;
         pay *= BoostMul::Get().GetTotalMul();
         double income = 0;
         for (const auto& [index, rate] : pace_->departuresPerSecond) {
@@ -379,19 +382,17 @@ class Run {
         return next;
     }
 
-    // The next moment a running advertisement boost ends.
-    double NextBoostEnd() const {
-        double next = std::numeric_limits<double>::infinity();
-        ADMgr& ads = ADMgr::Instance();
+    // An advertisement boost runs until its end, whether or not the game's clock has reached it.
+    bool SpeedRuns() const { return ADMgr::Instance().speedInUse() && !speedEnded_; }
+    bool DoubleGainRuns() const { return ADMgr::Instance().doubleGainInUse() && !doubleGainEnded_; }
+
+    // The next moment a running advertisement boost ends (infinity for none).
+    double BoostEnd(bool runs, float timer) const {
+        if (!runs) return std::numeric_limits<double>::infinity();
         // The timers stand since the last frame. One a rounding short of its end still needs a
         // frame to end.
         double framed = now_ - unframed_;
-        auto end = [&](float timer) {
-            return std::max(framed + timer, now_ + static_cast<double>(kShortestStep));
-        };
-        if (ads.speedInUse()) next = end(ads.speedTimer);
-        if (ads.doubleGainInUse()) next = std::min(next, end(ads.doubleGainTimer));
-        return next;
+        return std::max(framed + timer, now_ + static_cast<double>(kShortestStep));
     }
 
     // The decision tick at which the full mode would make its next choice that changes anything.
@@ -404,8 +405,7 @@ class Run {
     double NextChoice(double income) const {
         double tick = std::floor(now_) + 1;
         if (!stalled_) return tick;
-        ADMgr& ads = ADMgr::Instance();
-        if (options_.ads && (!ads.speedInUse() || !ads.doubleGainInUse())) return tick;
+        if (options_.ads && (!SpeedRuns() || !DoubleGainRuns())) return tick;
         if (options_.replay) {
             const PurchaseLog& log = *options_.replay;
             return replayed_ < log.size() ? std::max(tick, log[replayed_].at)
@@ -421,15 +421,18 @@ class Run {
     // From one event to the next: decision ticks, pots, boosts' ends, strips starting to pay, the
     // CSV's rows. Between two events the deck's set-up and its pay stand still.
     void PlayFast(double until) {
-        pace_.Refresh(now_);
+        pace_.Refresh(now_, SpeedRuns());
         while (now_ < until) {
             if (transition_) {
                 Transition(until);
                 continue;
             }
             Hold();
-            double income = pace_.Income(now_);
-            double decision = NextDecision(income), boostEnd = NextBoostEnd();
+            double income = pace_.Income(now_, DoubleGainRuns());
+            ADMgr& ads = ADMgr::Instance();
+            double speedEnd = BoostEnd(SpeedRuns(), ads.speedTimer);
+            double doubleGainEnd = BoostEnd(DoubleGainRuns(), ads.doubleGainTimer);
+            double decision = NextDecision(income), boostEnd = std::min(speedEnd, doubleGainEnd);
             double next = std::min(
                 {decision, boostEnd, pace_.NextPayStart(now_), recorder_.NextRow(), until});
             if (nextCost_ > 0) next = std::min(next, NextPot(now_));
@@ -438,12 +441,16 @@ class Run {
             now_ = next;
             StepShips(static_cast<float>(step));
             owed_ += income * step;
-            // The game's own clock moves when the game is looked at: a boost's end, the end of the
-            // span, and a round of choices that needs the clock.
+            // The game's own clock moves when the game is looked at: the end of the span and a
+            // round of choices that needs the clock. A boost's end changes the deck's pay at once;
+            // the game learns of it at the next look, which the round that starts the boost again
+            // makes.
             unframed_ += step;
-            // Only a frame or a round of choices changes the deck's set-up.
-            bool looked =
-                now_ >= boostEnd || now_ >= until || (now_ >= decision && RoundNeedsClock());
+            bool boostEnded = now_ >= boostEnd;
+            speedEnded_ = speedEnded_ || now_ >= speedEnd;
+            doubleGainEnded_ = doubleGainEnded_ || now_ >= doubleGainEnd;
+            // Only a frame, a round of choices or a boost's end changes the deck's set-up.
+            bool looked = now_ >= until || (now_ >= decision && RoundNeedsClock());
             if (looked) Look();
             if (now_ >= decision || now_ >= recorder_.NextRow() || now_ >= until) PayOwed();
             if (now_ >= decision) {
@@ -451,7 +458,7 @@ class Run {
                 nextCost_ = roundNextCost_ >= 0 ? roundNextCost_ : NextCost(options_.strategy);
                 stuck_ = stalled_ && CurrencyMgr::Instance().Gold() >= nextCost_;
             }
-            if (looked || now_ >= decision) pace_.Refresh(now_);
+            if (looked || boostEnded || now_ >= decision) pace_.Refresh(now_, SpeedRuns());
             recorder_.At(now_);
         }
     }
@@ -461,6 +468,7 @@ class Run {
         if (unframed_ <= 0) return;
         Frame(unframed_);
         unframed_ = 0;
+        speedEnded_ = doubleGainEnded_ = false;
         Settle("play");
     }
 
@@ -471,8 +479,7 @@ class Run {
     bool RoundNeedsClock() const {
         constexpr double kLongestLag = 300;
         if (unframed_ >= kLongestLag) return true;
-        ADMgr& ads = ADMgr::Instance();
-        if (options_.ads && (!ads.speedInUse() || !ads.doubleGainInUse())) return true;
+        if (options_.ads && (!SpeedRuns() || !DoubleGainRuns())) return true;
         if (options_.campaign && campaign_.WantsToPlay(now_)) return true;
         WorldMgr& worlds = WorldMgr::Instance();
         return worlds.GetUnlockMaxWorld() > worlds.CurWorldID();
@@ -514,7 +521,7 @@ class Run {
             transition_ = false;
             nextCost_ = NextCost(options_.strategy);
             stalled_ = stuck_ = false;
-            pace_.Refresh(now_);
+            pace_.Refresh(now_, SpeedRuns());
         }
     }
 
@@ -559,6 +566,8 @@ class Run {
     std::vector<int> replaying_, taken_;
     // The fast mode's departures not paid yet, and the time the game's frames have not run yet.
     double owed_ = 0, unframed_ = 0;
+    // Boosts that have ended while the game's clock stood behind their end.
+    bool speedEnded_ = false, doubleGainEnded_ = false;
 };
 
 }  // namespace
