@@ -30,7 +30,7 @@ bool PotsHold() {
 }  // namespace
 
 void SimCampaign::Play(double now) {
-    const bool due = now + kSlack >= nextVisit_;
+    const bool due = VisitDue(now);
     if (due) nextVisit_ = (std::floor((now + kSlack) / kVisitSeconds) + 1) * kVisitSeconds;
     const bool attack = choice_.WorthAttacking();
     if (!attack && !(due && PotsHold())) return;
@@ -39,9 +39,13 @@ void SimCampaign::Play(double now) {
     }
 }
 
+bool SimCampaign::VisitDue(double now) const {
+    return now + kSlack >= nextVisit_;
+}
+
 bool SimCampaign::WantsToPlay(double now) const {
     // Only won levels fill pots: a visit to a map with none finds nothing.
-    bool visit = now + kSlack >= nextVisit_ && MapMgr::Instance().GetCurLevel() > 0;
+    bool visit = VisitDue(now) && MapMgr::Instance().GetCurLevel() > 0;
     return visit || choice_.WorthAttacking();
 }
 

@@ -21,6 +21,7 @@ class SimCampaign {
     double NextVisit() const { return nextVisit_; }
 
   private:
+    bool VisitDue(double now) const;
     // Pays the next level's diamonds and fights it; true when it was won.
     bool Fight();
 

@@ -11,7 +11,6 @@
 #include "battle/MapViewMgr.h"
 #include "boot/GameStart.h"
 #include "boot/Launch.h"
-#include "economy/ADBoosts.h"
 #include "economy/BoostMul.h"
 #include "economy/CurrencyMgr.h"
 #include "economy/EconomyRandom.h"
@@ -385,6 +384,8 @@ class Run {
     // An advertisement boost runs until its end, whether or not the game's clock has reached it.
     bool SpeedRuns() const { return ADMgr::Instance().speedInUse() && !speedEnded_; }
     bool DoubleGainRuns() const { return ADMgr::Instance().doubleGainInUse() && !doubleGainEnded_; }
+    // The strategy watches an advertisement for a boost that does not run.
+    bool BoostToStart() const { return options_.ads && (!SpeedRuns() || !DoubleGainRuns()); }
 
     // The next moment a running advertisement boost ends (infinity for none).
     double BoostEnd(bool runs, float timer) const {
@@ -405,7 +406,7 @@ class Run {
     double NextChoice(double income) const {
         double tick = std::floor(now_) + 1;
         if (!stalled_) return tick;
-        if (options_.ads && (!SpeedRuns() || !DoubleGainRuns())) return tick;
+        if (BoostToStart()) return tick;
         if (options_.replay) {
             const PurchaseLog& log = *options_.replay;
             return replayed_ < log.size() ? std::max(tick, log[replayed_].at)
@@ -479,7 +480,7 @@ class Run {
     bool RoundNeedsClock() const {
         constexpr double kLongestLag = 300;
         if (unframed_ >= kLongestLag) return true;
-        if (options_.ads && (!SpeedRuns() || !DoubleGainRuns())) return true;
+        if (BoostToStart()) return true;
         if (options_.campaign && campaign_.WantsToPlay(now_)) return true;
         WorldMgr& worlds = WorldMgr::Instance();
         return worlds.GetUnlockMaxWorld() > worlds.CurWorldID();
